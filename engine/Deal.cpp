@@ -1,0 +1,129 @@
+// The Deal button and one complete deal.
+
+#include "NumberFormat.h"
+#include "Table.h"
+
+namespace qv {
+
+bool Table::DealNowClick(std::int64_t nowSeconds) {
+    if (AutoRunning == 1) return false;
+    if (nowSeconds - LastDealTime < 1) return false;
+    LastDealTime = nowSeconds;
+    for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5})
+        view.SetCaption(q, "");
+    if (NormalPlay()) {
+        view.SetVisible(Ctl::Panel1, false);
+        view.ProcessMessages();
+        view.SetChecked(MenuItem::TWindow, false);
+    }
+    AutoBtnTag = 0;
+    view.SetVisible(Ctl::Suspend, false);
+    // The picture is checked first so that a missing file leaves the last deal on show.
+    if (!view.LoadBackground(BackgroundFile.data())) return false;
+    Vanish();
+    view.ProcessMessages();
+    view.SetNumber(Ctl::oldwinnings, BankRoll);
+    view.SetVisible(Ctl::Panel2, true);
+    DealCards();
+    ShowPerHand();
+    if (view.IsVisible(Ctl::StatsPanel)) {
+        view.SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(TotalWagered)));
+        if (TotalWagered != 0)
+            view.SetCaption(Ctl::ELabel,
+                            FormatTotals(5, static_cast<float>(BankRoll - StartBankRoll) /
+                                                static_cast<float>(TotalWagered)));
+    }
+    ShowTrackingPanel();
+    return true;
+}
+
+void Table::ShowPerHand() {
+    float d = static_cast<float>(BankRoll - StartBankRoll);
+    d = HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
+    view.SetCaption(Ctl::PHLabel, FormatTotals(3, d));
+}
+
+void Table::ShowTrackingPanel() {
+    view.SetNumber(Ctl::test1, WinCount);
+    view.SetNumber(Ctl::test2, LossCount);
+    view.SetNumber(Ctl::test3, WinStreak);
+    view.SetNumber(Ctl::test4, LossStreak);
+    if (WLOn) {
+        if (WLShoeReset)
+            view.SetCaption(Ctl::test8, "shoe");
+        else
+            view.SetNumber(Ctl::test8, WinLossCount);
+    }
+    if (BTOn) view.SetNumber(Ctl::test8, BetTrackCount);
+}
+
+void Table::DealCards() {
+    HandsDealt += 1;
+    CardTable.fill(0);
+    EndAction.fill(0);
+    EndSlot.fill(0);
+    view.SetNumber(Ctl::counter1, HandsDealt);
+
+    const int players = Settings.NumPlayers();
+    DrawCard(0);
+    for (int p = 2; p <= players; ++p)
+        DrawCard((p - 1) * 40);
+    DrawCard(kDealerRow);
+    DrawCard(kDealerRow + 1);
+    DealerTotal = static_cast<signed char>(AddTotal(kDealerRow));
+
+    if (DealerTotal == 21) {
+        for (int p = 1; p <= players; ++p)
+            DrawCard((p - 1) * 40 + 1);
+        const int t = AddTotal(0);
+        view.SetNumber(Ctl::text_1, t);
+        if (GraphicsOn()) {
+            view.SetCaption(Ctl::dealer, t == 21 ? "push" : "loss: Dealer Blackjack");
+            view.SetVisible(Ctl::dealer, true);
+        }
+        if (t < 21) HandResult[0] = -1.0f;
+    } else {
+        PlayRemainingCards(1);
+        for (int p = 2; p <= players; ++p)
+            PlayRemainingCards((p - 1) * 40 + 1);
+        DealerPlays();
+    }
+    AdjustWinnings();
+    view.SetNumber(Ctl::newwinnings, BankRoll);
+    if (shoe.CardPos > CutCard) {
+        for (int i = 0; i < 3; ++i)
+            Shuffle();
+        ShoeCount = static_cast<signed char>(ShoeCount + 1);
+        shoe.CardPos = 0;
+    }
+    if (AutoRunning < 1) AutoRunning = 0;
+}
+
+// Until the hands are played by the chart, a row receives its second card and stands.
+void Table::PlayRemainingCards(int slot) {
+    DrawCard(slot);
+}
+
+void Table::DealerPlays() {
+    DealerTotal = static_cast<signed char>(AddTotal(kDealerRow));
+    if (GraphicsOn()) {
+        view.SetNumber(Ctl::Label4, DealerTotal);
+        view.SetVisible(Ctl::Label4, true);
+    }
+}
+
+void Table::AdjustWinnings() {
+    for (int r = 0; r < 4; ++r) {
+        if (HandResult[r] == 1.5f) view.ProcessMessages();
+        BankRoll += CurrentBet * HandResult[r];
+    }
+    for (int r = 0; r < 4; ++r) {
+        int units = static_cast<int>(HandResult[r] < 0 ? -HandResult[r] : HandResult[r]);
+        if (units == 0 && CardTable[r * 10] != 0) units = 1;
+        TotalWagered += units * CurrentBet;
+    }
+    if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
+    HandResult.fill(0.0f);
+}
+
+} // namespace qv

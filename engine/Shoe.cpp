@@ -1,0 +1,52 @@
+#include "Shoe.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace qv {
+
+std::uint64_t ClockSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::nanoseconds(now).count()) ^
+           (static_cast<std::uint64_t>(std::chrono::nanoseconds(steady).count()) << 21);
+}
+
+Shoe::Shoe(std::uint64_t seed) : rng_(seed) {
+    ResetDeck();
+}
+
+void Shoe::ResetDeck() {
+    constexpr auto deck = DeckTemplate();
+    for (int k = 0; k < 8; ++k)
+        std::copy(deck.begin(), deck.end(), Entries.begin() + k * 52);
+    random_ = false;
+}
+
+void Shoe::SetDecks(int numDecks) {
+    size_ = std::clamp(numDecks, 1, 8) * 52;
+}
+
+void Shoe::Shuffle() {
+    random_ = true;
+    mixDealt_ = true;
+}
+
+void Shoe::MixDealtCards() {
+    // Dealing restarts from the first entry after almost every shuffle, and then drawing at
+    // random is the whole shuffle. Otherwise the cards already dealt join the rest first.
+    mixDealt_ = false;
+    if (CardPos == 0) return;
+    for (int i = size_ - 1; i > 0; --i)
+        std::swap(Entries[i], Entries[rng_.Below(static_cast<std::uint32_t>(i + 1))]);
+}
+
+void Shoe::Stack(std::span<const CardName> cards) {
+    std::copy(cards.begin(), cards.begin() + std::min<std::size_t>(cards.size(), kCapacity),
+              Entries.begin());
+    CardPos = 0;
+    random_ = false;
+    mixDealt_ = false;
+}
+
+} // namespace qv

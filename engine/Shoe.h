@@ -1,0 +1,67 @@
+#pragma once
+// The shoe: up to eight decks of card names and the index of the next card.
+//
+// Only the first NumDecks x 52 entries are in play. Shuffling is done one step per card:
+// after Shuffle, each card drawn is chosen uniformly from the undealt part of the shoe,
+// which deals the same sequences with the same probabilities as a full Fisher-Yates
+// shuffle done in advance, and makes a reshuffle cost nothing however often it happens.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "Cards.h"
+#include "Rng.h"
+
+namespace qv {
+
+class Shoe {
+public:
+    static constexpr int kCapacity = 416;
+
+    explicit Shoe(std::uint64_t seed);
+
+    // Refills the shoe with eight ordered decks; cards are then dealt in order until the
+    // next shuffle. The next-card index is not changed.
+    void ResetDeck();
+
+    // Sets how many decks are in play (2..8): the part that is shuffled and dealt.
+    void SetDecks(int numDecks);
+    int Size() const { return size_; }
+
+    // Shuffles the cards in play.
+    void Shuffle();
+
+    // The next card. Reaching the end of the cards in play reshuffles them and starts again
+    // from the first entry.
+    CardName Draw() {
+        if (CardPos >= size_) {
+            Shuffle();
+            CardPos = 0;
+        }
+        if (mixDealt_) MixDealtCards();
+        if (random_) {
+            const int j = CardPos + static_cast<int>(rng_.Below(size_ - CardPos));
+            std::swap(Entries[CardPos], Entries[j]);
+        }
+        return Entries[CardPos++];
+    }
+
+    // Puts the given cards at the front of the shoe, to be dealt in this order from the
+    // first entry, with no shuffling until the next Shuffle. For scripted deals.
+    void Stack(std::span<const CardName> cards);
+
+    std::array<CardName, kCapacity> Entries{};
+    int CardPos = 0; // index of the next card to deal
+
+private:
+    // A shuffle made while cards had been dealt mixes them back in before the next draw.
+    void MixDealtCards();
+
+    Rng rng_;
+    int size_ = kCapacity;
+    bool random_ = false;
+    bool mixDealt_ = false;
+};
+
+} // namespace qv

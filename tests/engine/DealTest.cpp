@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "RecordingView.h"
+#include "StackedShoe.h"
+#include "engine/Table.h"
+
+namespace qv {
+namespace {
+
+using test::RecordingView;
+
+SettingsImage Players(int n, int decks = 6, int penetration = 75) {
+    SettingsImage s = DefaultSettings();
+    s[game::NumPlayers] = static_cast<std::uint8_t>(n);
+    s[game::NumDecks] = static_cast<std::uint8_t>(decks);
+    s[game::Penetration] = static_cast<std::uint8_t>(penetration);
+    return s;
+}
+
+struct Place {
+    int x, y;
+    bool operator==(const Place&) const = default;
+};
+
+std::vector<Place> PaintOrder(const RecordingView& view) {
+    std::vector<Place> order;
+    for (const auto& p : view.painted)
+        order.push_back({p.x, p.y});
+    return order;
+}
+
+TEST(Deal, OnePlayerOrderIsPlayerDealerDealerPlayer) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    test::Stack(table, "9H 5D TC 7S");
+    table.DealCards();
+    EXPECT_EQ(test::Row(table, 0), "97");
+    EXPECT_EQ(test::Row(table, kDealerRow), "5T");
+    EXPECT_EQ(PaintOrder(view), (std::vector<Place>{{200, 150}, {200, 35}, {225, 39}, {225, 154}}));
+    EXPECT_EQ(view.painted[0].image, "9H");
+    EXPECT_EQ(view.painted[3].image, "7S");
+}
+
+TEST(Deal, ThreePlayersGetSecondCardsInSeatOrderAfterTheDealer) {
+    RecordingView view;
+    Table table(view, 1, Players(3));
+    test::Stack(table, "2 3 4 5 6 7 8 9");
+    table.DealCards();
+    EXPECT_EQ(test::Row(table, 0), "27");
+    EXPECT_EQ(test::Row(table, 40), "38");
+    EXPECT_EQ(test::Row(table, 80), "49");
+    EXPECT_EQ(test::Row(table, kDealerRow), "56");
+    EXPECT_EQ(
+        PaintOrder(view),
+        (std::vector<Place>{
+            {200, 150}, {5, 5}, {5, 145}, {200, 35}, {225, 39}, {225, 154}, {21, 9}, {21, 149}}));
+    EXPECT_EQ(view.painted[1].image, "3SX");
+}
+
+struct NaturalCase {
+    const char* shoe;
+    const char* shown;
+    double moved; // bets
+};
+
+class DealerNatural : public ::testing::TestWithParam<NaturalCase> {};
+
+TEST_P(DealerNatural, SecondCardsOnlyAndPlayerOneSettled) {
+    RecordingView view;
+    Table table(view, 1, Players(2));
+    test::Stack(table, GetParam().shoe);
+    const double before = table.BankRoll;
+    table.DealCards();
+    EXPECT_EQ(view.Caption(Ctl::dealer), GetParam().shown);
+    EXPECT_TRUE(view.IsVisible(Ctl::dealer));
+    EXPECT_EQ(table.BankRoll - before, GetParam().moved * table.CurrentBet);
+    EXPECT_EQ(table.shoe.CardPos, 6); // nobody acts, the dealer draws nothing
+    EXPECT_EQ(table.HandResult, (std::array<float, 4>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DealerNatural,
+    ::testing::Values(NaturalCase{"A 5 A K K 5", "push", 0.0},
+                      NaturalCase{"9 5 A K 8 5", "loss: Dealer Blackjack", -1.0},
+                      NaturalCase{"5 5 K A 5 5", "loss: Dealer Blackjack", -1.0}));
+
+TEST(Deal, ShoeIsReshuffledAfterTheDealThatPassesTheCutCard) {
+    for (int cut : {3, 4}) {
+        RecordingView view;
+        Table table(view, 1, Players(1));
+        test::Stack(table, "T 9 7 K"); // 20 against 16: four cards, nobody draws
+        table.CutCard = cut;
+        table.DealCards();
+        const bool passed = 4 > cut;
+        EXPECT_EQ(table.shoe.CardPos, passed ? 0 : 4) << "cut " << cut;
+        EXPECT_EQ(table.ShoeCount, passed ? 1 : 0) << "cut " << cut;
+    }
+}
+
+TEST(Deal, CutCardFollowsDecksAndPenetration) {
+    struct Case {
+        int decks, penetration, cut;
+    };
+    for (Case c : {Case{6, 75, 234}, Case{2, 50, 52}, Case{2, 90, 93}, Case{8, 0, 0}}) {
+        NullView view;
+        Table table(view, 1, Players(1, c.decks, c.penetration));
+        EXPECT_EQ(table.CutCard, c.cut) << c.decks << " decks at " << c.penetration;
+        EXPECT_EQ(table.shoe.Size(), c.decks * 52);
+    }
+}
+
+TEST(Deal, ContinuousShuffleReshufflesAfterEveryDeal) {
+    NullView view;
+    Table table(view, 5, Players(3, 2, 0));
+    for (int i = 1; i <= 20; ++i) {
+        table.DealCards();
+        EXPECT_EQ(table.shoe.CardPos, 0);
+        EXPECT_EQ(table.ShoeCount, i);
+    }
+}
+
+TEST(Deal, TwoClicksWithinOneSecondMakeOneDeal) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    EXPECT_TRUE(table.DealNowClick(1000));
+    EXPECT_FALSE(table.DealNowClick(1000));
+    EXPECT_EQ(table.HandsDealt, 1);
+    EXPECT_TRUE(table.DealNowClick(1001));
+    EXPECT_EQ(table.HandsDealt, 2);
+    EXPECT_EQ(view.Caption(Ctl::counter1), "2");
+}
+
+TEST(Deal, ClickIsRefusedDuringAnAutomaticRun) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    table.AutoRunning = 1;
+    EXPECT_FALSE(table.DealNowClick(50));
+    EXPECT_EQ(table.HandsDealt, 0);
+}
+
+TEST(Deal, MissingBackgroundPlaysNoDeal) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    view.backgroundOk = false;
+    EXPECT_FALSE(table.DealNowClick(50));
+    EXPECT_EQ(table.HandsDealt, 0);
+    EXPECT_EQ(view.backgrounds.back(), "bg1.jpg");
+}
+
+TEST(Deal, ClickClearsTheTableAndShowsTheFigures) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    view.SetCaption(Ctl::text1, "Stand");
+    view.SetVisible(Ctl::dealer, true);
+    test::Stack(table, "9H 5D TC 7S");
+    ASSERT_TRUE(table.DealNowClick(10));
+    EXPECT_EQ(view.Caption(Ctl::text1), "");
+    EXPECT_EQ(view.Caption(Ctl::oldwinnings), "1000");
+    EXPECT_EQ(view.Caption(Ctl::newwinnings), "1000");
+    EXPECT_EQ(view.Caption(Ctl::PHLabel), "$0.00");
+    EXPECT_EQ(view.Caption(Ctl::test1), "0");
+    EXPECT_TRUE(view.IsVisible(Ctl::Panel2));
+    EXPECT_EQ(view.painted.size(), 4u);
+}
+
+TEST(Deal, NothingIsPaintedWhileGraphicsAreSuspended) {
+    RecordingView view;
+    Table table(view, 1, Players(7));
+    table.AutoRunning = 1;
+    for (int i = 0; i < 50; ++i)
+        table.DealCards();
+    EXPECT_TRUE(view.painted.empty());
+    EXPECT_EQ(view.Caption(Ctl::counter1), "50");
+    table.AutoRunning = -1; // a stop request ends with the deal in progress
+    table.DealCards();
+    EXPECT_EQ(table.AutoRunning, 0);
+}
+
+TEST(Deal, ShuffleNowEmptiesTheFiguresAndRestartsTheShoe) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    table.DealNowClick(10);
+    table.Shuffle1Click();
+    EXPECT_EQ(table.shoe.CardPos, 0);
+    EXPECT_EQ(table.ShoeCount, 0);
+    EXPECT_EQ(view.Caption(Ctl::counter1), "");
+    EXPECT_EQ(view.Caption(Ctl::newwinnings), "");
+    EXPECT_FALSE(view.IsVisible(Ctl::Panel2));
+    EXPECT_EQ(table.HandsDealt, 1);
+}
+
+struct SlotCase {
+    int slot;
+    int x, y;
+    bool small;
+};
+
+TEST(Display, SlotPlacesAndImageSizes) {
+    RecordingView view;
+    Table table(view, 1, Players(1));
+    table.shoe.CardPos = 1; // the card dealt last is "2H"
+    for (SlotCase c :
+         {SlotCase{0, 200, 150, false}, SlotCase{1, 225, 154, false}, SlotCase{8, 400, 150, false},
+          SlotCase{9, 425, 154, true}, SlotCase{281, 225, 39, false}, SlotCase{41, 21, 9, true},
+          SlotCase{161, 511, 9, true}, SlotCase{12, 250, 220, false}, SlotCase{33, 275, 354, false},
+          SlotCase{275, 575, 379, true}, SlotCase{274, 559, 375, true}}) {
+        view.painted.clear();
+        table.GetImage(c.slot);
+        table.UpDateJpgs();
+        ASSERT_EQ(view.painted.size(), 1u);
+        EXPECT_EQ(view.painted[0].x, c.x) << "slot " << c.slot;
+        EXPECT_EQ(view.painted[0].y, c.y) << "slot " << c.slot;
+        EXPECT_EQ(view.painted[0].image, c.small ? "2HX" : "2H") << "slot " << c.slot;
+    }
+}
+
+} // namespace
+} // namespace qv

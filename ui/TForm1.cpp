@@ -1,0 +1,151 @@
+#include "TForm1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <chrono>
+
+#include "Pictures.h"
+#include "Toolkit.h"
+#include "engine/NumberFormat.h"
+
+namespace qv::ui {
+
+namespace {
+std::int64_t MonotonicSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t Index(Ctl c) {
+    return static_cast<std::size_t>(c);
+}
+} // namespace
+
+TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, QWidget* parent)
+    : Window(parent) {
+    setWindowTitle("Quorvane");
+    setObjectName("Form1");
+    BuildClientArea();
+    BuildTopBars();
+    BuildTrackingPanel();
+    BuildPanels();
+    BuildButtons();
+    BuildMenu();
+    picture_ = QImage(640, 414, QImage::Format_RGB32);
+    picture_.fill(QColor(0, 100, 40));
+    table_ = std::make_unique<Table>(*this, seed, settings);
+    const PictureResult background = ReadPictureFile("bg1.jpg");
+    if (background.error.isEmpty())
+        picture_ = background.image.convertToFormat(QImage::Format_RGB32);
+    ShowPicture();
+    const PictureResult autoPicture = ReadPictureFile("btnauto2.bmp");
+    if (autoPicture.error.isEmpty()) {
+        autoBtn_->setIcon(QPixmap::fromImage(autoPicture.image));
+        autoBtn_->setIconSize(autoPicture.image.size());
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::DealNowClick() {
+    table_->DealNowClick(MonotonicSeconds());
+    FlushNumbers();
+}
+
+void TForm1::Shuffle1Click() {
+    table_->Shuffle1Click();
+    FlushNumbers();
+}
+
+void TForm1::ShuffleAndStart(bool modal) {
+    table_->ShuffleAndStart();
+    if (modal)
+        ShowModal(*this);
+    else
+        show();
+}
+
+QLabel* TForm1::Label(Ctl control) const {
+    return qobject_cast<QLabel*>(controls_[Index(control)]);
+}
+
+void TForm1::ShowPicture() {
+    image1_->setPixmap(QPixmap::fromImage(picture_));
+}
+
+void TForm1::PaintCard(int x, int y, std::string_view image) {
+    const QImage card = CardImage(image);
+    QPainter painter(&picture_);
+    painter.drawImage(x, y, card);
+    painter.end();
+    ShowPicture();
+}
+
+bool TForm1::LoadBackground(std::string_view file) {
+    const std::optional<QImage> loaded = LoadPictureFile(ToQString(file));
+    if (!loaded) return false;
+    picture_ = loaded->convertToFormat(QImage::Format_RGB32);
+    ShowPicture();
+    return true;
+}
+
+void TForm1::SetAutoPicture(std::string_view file) {
+    const std::optional<QImage> loaded = LoadPictureFile(ToQString(file));
+    if (!loaded) return;
+    autoBtn_->setIcon(QPixmap::fromImage(*loaded));
+    autoBtn_->setIconSize(loaded->size());
+}
+
+void TForm1::SetCaption(Ctl control, std::string_view text) {
+    pendingNumbers_[Index(control)].reset();
+    QWidget* w = controls_[Index(control)];
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(ToQString(text));
+        label->adjustSize();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(ToQString(text));
+    }
+}
+
+void TForm1::SetNumber(Ctl control, double value) {
+    pendingNumbers_[Index(control)] = value;
+}
+
+void TForm1::FlushNumbers() {
+    for (std::size_t i = 0; i < pendingNumbers_.size(); ++i) {
+        if (!pendingNumbers_[i]) continue;
+        const double value = *pendingNumbers_[i];
+        SetCaption(static_cast<Ctl>(i), FormatGeneral(value));
+    }
+}
+
+void TForm1::SetVisible(Ctl control, bool visible) {
+    if (QWidget* w = controls_[Index(control)]) w->setVisible(visible);
+}
+
+bool TForm1::IsVisible(Ctl control) const {
+    const QWidget* w = controls_[Index(control)];
+    return w && !w->isHidden();
+}
+
+void TForm1::SetChecked(MenuItem item, bool checked) {
+    if (QAction* a = menuItems_[static_cast<std::size_t>(item)]) a->setChecked(checked);
+}
+
+void TForm1::SetEnabled(MenuItem item, bool enabled) {
+    if (QAction* a = menuItems_[static_cast<std::size_t>(item)]) a->setEnabled(enabled);
+}
+
+void TForm1::ProcessMessages() {
+    FlushNumbers();
+    ui::ProcessMessages();
+}
+
+} // namespace qv::ui

@@ -1,0 +1,79 @@
+#pragma once
+// The table window: the table picture with its cards, the labels, bars, panels, buttons and
+// menu. It owns one engine table and shows it through the engine's view interface.
+
+#include <QImage>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "Window.h"
+#include "engine/Table.h"
+#include "engine/TableView.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+namespace qv::ui {
+
+class TForm1 : public Window, public TableView {
+    Q_OBJECT
+public:
+    TForm1(std::uint64_t seed, const SettingsImage& settings, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Table& table() { return *table_; }
+
+    // Handlers.
+    void DealNowClick();
+    void Shuffle1Click();
+    // Shuffles and shows the table (modally when asked).
+    void ShuffleAndStart(bool modal);
+
+    // The current table picture, cards included.
+    const QImage& Picture() const { return picture_; }
+    QLabel* Label(Ctl control) const;
+    QPushButton* DealNow() const { return dealNow_; }
+    QPushButton* AutoBtn() const { return autoBtn_; }
+
+    // TableView
+    void PaintCard(int x, int y, std::string_view image) override;
+    bool LoadBackground(std::string_view file) override;
+    void SetAutoPicture(std::string_view file) override;
+    void SetCaption(Ctl control, std::string_view text) override;
+    void SetNumber(Ctl control, double value) override;
+    void SetVisible(Ctl control, bool visible) override;
+    bool IsVisible(Ctl control) const override;
+    void SetChecked(MenuItem item, bool checked) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    void ProcessMessages() override;
+
+    // Writes the numbers that were set while the window was busy.
+    void FlushNumbers();
+
+private:
+    void BuildClientArea();
+    void BuildTopBars();
+    void BuildTrackingPanel();
+    void BuildPanels();
+    void BuildButtons();
+    void BuildMenu();
+    void ShowPicture();
+    QLabel* AddLabel(Ctl control, QWidget* parent, int x, int y, const QString& caption);
+
+    QWidget* client_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QImage picture_;
+    QPushButton* dealNow_ = nullptr;
+    QPushButton* autoBtn_ = nullptr;
+    std::array<QWidget*, static_cast<std::size_t>(Ctl::Count)> controls_{};
+    std::array<std::optional<double>, static_cast<std::size_t>(Ctl::Count)> pendingNumbers_{};
+    std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
+    std::unique_ptr<Table> table_;
+};
+
+} // namespace qv::ui

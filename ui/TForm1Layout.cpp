@@ -1,0 +1,276 @@
+// The widgets of the table window, at their places.
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Fonts.h"
+#include "Pictures.h"
+#include "TForm1.h"
+#include "Toolkit.h"
+
+namespace qv::ui {
+
+namespace {
+constexpr QColor kSilver(192, 192, 192);
+constexpr QColor kNavy(0, 0, 128);
+constexpr QColor kRed(255, 0, 0);
+constexpr QColor kTeal(0, 128, 128);
+constexpr QColor kMaroon(128, 0, 0);
+
+void SetColor(QWidget* w, QColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+QFrame* Panel(QWidget* parent, QRect geometry, QFrame::Shadow shadow) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QLabel* StaticLabel(QWidget* parent, int x, int y, const QString& text, QColor color,
+                    const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    SetColor(label, color);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+} // namespace
+
+QLabel* TForm1::AddLabel(Ctl control, QWidget* parent, int x, int y, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->move(x, y);
+    label->adjustSize();
+    controls_[static_cast<std::size_t>(control)] = label;
+    return label;
+}
+
+void TForm1::BuildClientArea() {
+    client_ = new QWidget(this);
+    client_->setFixedSize(631, 434);
+    client_->setFont(SansFont(14));
+    image1_ = new QLabel(client_);
+    image1_->setGeometry(0, 20, 632, 414);
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    struct HandLabel {
+        Ctl control;
+        int x, y;
+        const char* caption;
+        bool visible;
+    };
+    const HandLabel hands[] = {
+        {Ctl::Label4, 377, 82, "0", true},         {Ctl::text_1, 365, 189, "0", true},
+        {Ctl::text1, 385, 189, "start", true},     {Ctl::dealer, 350, 218, "dealer", true},
+        {Ctl::Split1, 365, 258, "0", false},       {Ctl::text_s1, 385, 258, "start", false},
+        {Ctl::dealer2, 350, 282, "dealer", false}, {Ctl::Split2, 365, 318, "0", false},
+        {Ctl::text_s2, 385, 318, "start", false},  {Ctl::dealer3, 350, 342, "dealer", false},
+        {Ctl::Split3, 365, 376, "0", false},       {Ctl::text_s3, 385, 376, "start", false},
+        {Ctl::dealer4, 350, 400, "dealer", false},
+    };
+    const QFont small = SansFont(9);
+    for (const HandLabel& h : hands) {
+        QLabel* label = AddLabel(h.control, client_, h.x, h.y, h.caption);
+        label->setFont(small);
+        SetColor(label, kSilver);
+        label->setVisible(h.visible);
+    }
+    auto* suspend = AddLabel(Ctl::Suspend, client_, 47, 250,
+                             "Graphics suspended to increase speed of calculations.");
+    suspend->setGeometry(47, 250, 520, 27);
+    suspend->setAlignment(Qt::AlignCenter);
+    suspend->setFont(SerifFont(24));
+    SetColor(suspend, kTeal);
+    suspend->hide();
+}
+
+void TForm1::BuildTopBars() {
+    QFrame* panel2 = Panel(client_, QRect(-1, -3, 358, 24), QFrame::Sunken);
+    controls_[static_cast<std::size_t>(Ctl::Panel2)] = panel2;
+    QFont bold = SansFont(12);
+    bold.setBold(true);
+    const QFont figure = SansFont(15);
+    StaticLabel(panel2, 7, 4, "per hand:", kRed, bold);
+    QLabel* ph = AddLabel(Ctl::PHLabel, panel2, 65, 4, "");
+    ph->setFont(figure);
+    SetColor(ph, kRed);
+    StaticLabel(panel2, 127, 4, "next bet:", kNavy, bold);
+    AddLabel(Ctl::Label1, panel2, 179, 4, "");
+    auto* nextbet = new QLineEdit(panel2);
+    nextbet->setGeometry(180, 3, 30, 18);
+    nextbet->hide();
+    controls_[static_cast<std::size_t>(Ctl::nextbet)] = nextbet;
+    StaticLabel(panel2, 214, 4, "previous: $", kNavy, bold);
+    QLabel* old = AddLabel(Ctl::oldwinnings, panel2, 280, 4, "");
+    old->setFont(figure);
+    SetColor(old, kNavy);
+
+    QFrame* panel3 = Panel(client_, QRect(357, -3, 273, 24), QFrame::Sunken);
+    StaticLabel(panel3, 7, 6, "current: $", kNavy, bold);
+    AddLabel(Ctl::newwinnings, panel3, 68, 6, "");
+    StaticLabel(panel3, 143, 6, "counter:", kNavy, bold);
+    AddLabel(Ctl::counter1, panel3, 192, 6, "");
+}
+
+void TForm1::BuildTrackingPanel() {
+    QFrame* panel1 = Panel(client_, QRect(560, 152, 71, 257), QFrame::Raised);
+    QPalette p = panel1->palette();
+    p.setColor(QPalette::Window, kSilver);
+    panel1->setPalette(p);
+    controls_[static_cast<std::size_t>(Ctl::Panel1)] = panel1;
+    const QFont font = SansFont(9);
+    struct Item {
+        std::optional<Ctl> control;
+        int x, y;
+        const char* caption;
+    };
+    const Item items[] = {
+        {Ctl::tracklabel, 5, 7, "win/loss"},
+        {{}, 5, 21, "count:"},
+        {Ctl::test8, 5, 35, "n"},
+        {{}, 3, 62, "WINS"},
+        {Ctl::test1, 5, 74, "0"},
+        {{}, 5, 92, "in row"},
+        {Ctl::test3, 5, 104, "0"},
+        {{}, 5, 122, "prog"},
+        {Ctl::test5, 5, 138, "0"},
+        {{}, 3, 158, "LOSSES"},
+        {Ctl::test2, 5, 172, "0"},
+        {{}, 5, 188, "in row"},
+        {Ctl::test4, 5, 204, "0"},
+        {{}, 5, 220, "prog"},
+        {Ctl::test6, 5, 235, "0"},
+    };
+    for (const Item& item : items) {
+        QLabel* label = item.control
+                            ? AddLabel(*item.control, panel1, item.x, item.y, item.caption)
+                            : StaticLabel(panel1, item.x, item.y, item.caption, Qt::black, font);
+        label->setFont(QString(item.caption) == "WINS" ? SansFont(11) : font);
+        SetColor(label, Qt::black);
+        label->setMinimumWidth(60);
+    }
+}
+
+void TForm1::BuildPanels() {
+    QFrame* stats = Panel(client_, QRect(120, 272, 393, 156), QFrame::Raised);
+    stats->setLineWidth(2);
+    controls_[static_cast<std::size_t>(Ctl::StatsPanel)] = stats;
+    StaticLabel(stats, 20, 38, "Total Bet", Qt::black, SansFont(14));
+    AddLabel(Ctl::bettotal, stats, 104, 38, "")->setMinimumWidth(200);
+    StaticLabel(stats, 20, 70, "Winnings/Total Bet", Qt::black, SansFont(14));
+    AddLabel(Ctl::ELabel, stats, 176, 70, "0")->setMinimumWidth(150);
+    auto* okay = new QPushButton("&Okay", stats);
+    okay->setGeometry(163, 114, 75, 25);
+    connect(okay, &QPushButton::clicked, stats, &QWidget::hide);
+    stats->hide();
+
+    QFrame* qpanel = Panel(client_, QRect(392, 24, 240, 105), QFrame::Raised);
+    QPalette p = qpanel->palette();
+    p.setColor(QPalette::Window, kSilver);
+    qpanel->setPalette(p);
+    controls_[static_cast<std::size_t>(Ctl::QPanel)] = qpanel;
+    const Ctl lines[] = {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5};
+    const int ys[] = {3, 22, 42, 62, 82};
+    for (int i = 0; i < 5; ++i) {
+        QLabel* q = AddLabel(lines[i], qpanel, 8, ys[i], "");
+        q->setFont(SansFont(15));
+        SetColor(q, kMaroon);
+        q->setMinimumWidth(228);
+    }
+    qpanel->hide();
+}
+
+void TForm1::BuildButtons() {
+    struct ButtonPlace {
+        QPushButton** store;
+        int x, y, w, h;
+        QString picture;
+        QString text;
+    };
+    QPushButton* reset = nullptr;
+    QPushButton* options = nullptr;
+    const ButtonPlace places[] = {
+        {&reset, 176, 129, 65, 24, ":/pictures/btnreset.bmp", "RESET"},
+        {&options, 248, 129, 81, 24, ":/pictures/btnoptions.bmp", "OPTIONS"},
+        {&autoBtn_, 336, 129, 65, 24, "", "AUTO"},
+        {&dealNow_, 408, 129, 65, 24, ":/pictures/btndeal.bmp", "DEAL"},
+    };
+    for (const ButtonPlace& b : places) {
+        auto* button = new QPushButton(client_);
+        button->setGeometry(b.x, b.y, b.w, b.h);
+        button->setFocusPolicy(Qt::TabFocus);
+        const QImage picture = b.picture.isEmpty() ? QImage() : QImage(b.picture);
+        if (!picture.isNull()) {
+            button->setIcon(QPixmap::fromImage(picture));
+            button->setIconSize(picture.size());
+        } else {
+            button->setText(b.text);
+        }
+        *b.store = button;
+    }
+    reset->setObjectName("BitBtn1");
+    options->setObjectName("OptButton");
+    autoBtn_->setObjectName("AutoBtn");
+    dealNow_->setObjectName("DealNow");
+    connect(dealNow_, &QPushButton::clicked, this, Handler([this] { DealNowClick(); }));
+}
+
+void TForm1::BuildMenu() {
+    auto* bar = new QMenuBar(this);
+    auto spacer = [bar] { bar->addAction(QStringLiteral("   "))->setEnabled(false); };
+    QMenu* options = bar->addMenu("&Options");
+    options->addAction("&Configure");
+    connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
+            Handler([this] { Shuffle1Click(); }));
+    options->addSeparator();
+    connect(options->addAction("&Exit"), &QAction::triggered, this, [this] { Close(); });
+    spacer();
+    bar->addAction("&Charts");
+    spacer();
+    QMenu* tracking = bar->addMenu("&Tracking");
+    QAction* twindow = tracking->addAction("&Window Open");
+    twindow->setCheckable(true);
+    twindow->setChecked(true);
+    menuItems_[static_cast<std::size_t>(MenuItem::TWindow)] = twindow;
+    spacer();
+    bar->addAction("&Stats");
+    spacer();
+    QMenu* help = bar->addMenu("&Help");
+    help->addAction("&Contents");
+    help->addAction("&About");
+    spacer();
+    QMenu* mode = bar->addMenu("&Mode");
+    QAction* tester = mode->addAction("Tester");
+    tester->setCheckable(true);
+    tester->setChecked(true);
+    QAction* normal = mode->addAction("Normal Play");
+    normal->setCheckable(true);
+    menuItems_[static_cast<std::size_t>(MenuItem::Tester1)] = tester;
+    menuItems_[static_cast<std::size_t>(MenuItem::NormalPlay1)] = normal;
+    spacer();
+    QMenu* quick = bar->addMenu("&Quick Look");
+    QAction* qwindow = quick->addAction("Window Open");
+    qwindow->setCheckable(true);
+    menuItems_[static_cast<std::size_t>(MenuItem::QWindow)] = qwindow;
+    menuItems_[static_cast<std::size_t>(MenuItem::Quick1)] = quick->menuAction();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(client_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace qv::ui

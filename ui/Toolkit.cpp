@@ -1,0 +1,37 @@
+#include "Toolkit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QVariant>
+
+namespace qv::ui {
+
+void ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int ShowModal(QDialog& window) {
+    return window.exec();
+}
+
+void ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName("ErrorBox");
+    box.exec();
+}
+
+void Wait(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+int Tag(const QObject* object) {
+    return object->property("Tag").toInt();
+}
+
+void SetTag(QObject* object, int tag) {
+    object->setProperty("Tag", tag);
+}
+
+} // namespace qv::ui
