@@ -86,6 +86,9 @@ void Table::DealCards() {
         PlayRemainingCards(1);
         for (int p = 2; p <= players; ++p)
             PlayRemainingCards((p - 1) * 40 + 1);
+        if (Settings.LateSurrender())
+            for (int r = 0; r < 4; ++r)
+                SurrenderNoDealerBJ(r);
         DealerPlays();
     }
     AdjustWinnings();
@@ -97,33 +100,6 @@ void Table::DealCards() {
         shoe.CardPos = 0;
     }
     if (AutoRunning < 1) AutoRunning = 0;
-}
-
-// Until the hands are played by the chart, a row receives its second card and stands.
-void Table::PlayRemainingCards(int slot) {
-    DrawCard(slot);
-}
-
-void Table::DealerPlays() {
-    DealerTotal = static_cast<signed char>(AddTotal(kDealerRow));
-    if (GraphicsOn()) {
-        view.SetNumber(Ctl::Label4, DealerTotal);
-        view.SetVisible(Ctl::Label4, true);
-    }
-}
-
-void Table::AdjustWinnings() {
-    for (int r = 0; r < 4; ++r) {
-        if (HandResult[r] == 1.5f) view.ProcessMessages();
-        BankRoll += CurrentBet * HandResult[r];
-    }
-    for (int r = 0; r < 4; ++r) {
-        int units = static_cast<int>(HandResult[r] < 0 ? -HandResult[r] : HandResult[r]);
-        if (units == 0 && CardTable[r * 10] != 0) units = 1;
-        TotalWagered += units * CurrentBet;
-    }
-    if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
-    HandResult.fill(0.0f);
 }
 
 } // namespace qv

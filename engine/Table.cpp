@@ -1,29 +1,12 @@
 #include "Table.h"
 
 #include "HandTotals.h"
-#include "WholeNumber.h"
 
 namespace qv {
 
 Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings)
     : view(v), Settings(settings), shoe(seed) {
     StartTest();
-}
-
-void Table::StartTest() {
-    const int decks = Settings.NumDecks();
-    CutCard = decks * Settings.Penetration() * 52 / 100;
-    HandsDealt = 0;
-    TotalWagered = 0;
-    WinCount = LossCount = WinStreak = LossStreak = 0;
-    ShoeCount = 0;
-    BankRoll = StartBankRoll = LeadingInteger(Settings.Text(game::BankRollText));
-    CurrentBet = static_cast<float>(LeadingInteger(Settings.Text(game::BetUnitText)));
-    shoe.SetDecks(decks);
-    ResetDeck();
-    shoe.CardPos = 0;
-    for (int i = 0; i < 3; ++i)
-        Shuffle();
 }
 
 void Table::ShuffleAndStart() {

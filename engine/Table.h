@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "../options/SettingsImage.h"
+#include "HandTotals.h"
 #include "Shoe.h"
+#include "StrategyChart.h"
 #include "TableView.h"
 
 namespace qv {
@@ -43,21 +46,48 @@ public:
     int AddTotal(int rowStart);
     signed char AddNonAces(int rowStart) const;
 
-    // --- play of the hands ---
+    // --- strategy chart and decisions ---
+    // Reads the chart file of the current rules into StrategyChart.
+    void GetChartData();
+    void ChooseAction(int rowStart);
+    char Pairs(int rowStart) const;
+    char HardTotal(int rowStart);
+    char SoftTotal(int rowStart, int nonAces, int emptySlot);
+    // Carries out HandAction for the row of CurSlot: 0 when the row draws another card,
+    // non-zero when it is finished.
+    int ShowAction();
+    void SurrenderNoDealerBJ(int row);
+
+    // --- splits ---
     void PlayRemainingCards(int slot);
+    void OneSplit(int playerStart);
+    void TwoSplit(int rowStart, int playerStart);
+    void ThreeSplit(int rowStart, int playerStart);
+    void SplitsVisible(int newRowStart);
+
+    // --- dealer and settlement ---
     void DealerPlays();
+    int PlayersBusted();
+    void CheckDealer(int row, int total, char thirdCard);
     void AdjustWinnings();
 
     // --- display ---
     void GetImage(int slot);
     void UpDateJpgs();
     void Vanish();
+    // Shows an action word on the action label of player 1's row (rows 0..3 only).
+    void SpecialAction(int row, int other, std::string_view text);
+    // Shows the settlement of player 1's row: its total, result text and action label.
+    void DealerSee(int row, int total, std::string_view text);
     bool NormalPlay() const { return BackgroundFile[2] == '2'; }
     bool GraphicsOn() const { return AutoRunning == 0; }
 
     TableView& view;
     SettingsImage Settings;
     Shoe shoe;
+    StrategyChart Chart;
+    // Folder that relative data files (the charts) are read from; empty for the working folder.
+    std::string DataDir;
 
     std::array<char, kSlots> CardTable{};
     int CutCard = 0;
@@ -67,6 +97,7 @@ public:
     signed char DealerTotal = 0;
     signed char SoftAces = 0;
     std::array<float, 4> HandResult{};
+    std::array<float, 4> SettledResult{}; // HandResult of the last deal, as it was settled
     std::array<char, 4> EndAction{};
     std::array<char, 4> EndSlot{};
     int SplitSource = 0;
@@ -78,24 +109,74 @@ public:
     int CardY = 0;
     std::array<char, 8> BackgroundFile{'b', 'g', '1', '.', 'j', 'p', 'g', 0};
 
-    // player 1's money and counters
+    // --- betting: player 1's money, the progression and the trackings ---
     double BankRoll = 0;
     double StartBankRoll = 0;
     double TotalWagered = 0;
+    float UnitSize = 0;
+    float UnitPercent = 0;
+    float BetUnits = 0;
     float CurrentBet = 0;
+    float SettledUnits = 0;
+    signed char NetWins = 0;
     int WinCount = 0;
     int LossCount = 0;
     int WinStreak = 0;
     int LossStreak = 0;
-    int WinLossCount = 0;
-    float BetTrackCount = 0;
+    int SeqWins = 0;
+    int SeqLosses = 0;
+    int WinProgCount = 0;
+    int LoseProgCount = 0;
+    bool SeqEnded = false;
+    bool ClampBet = true;
+    bool LookAhead = false;
+    bool ProgOn = false;
     bool WLOn = false;
     bool BTOn = false;
+    int WinLossCount = 0;
+    int LastWinLossCount = 0;
+    float BetTrackCount = 0;
     bool WLShoeReset = false;
+    double UpperLimit = 0;
+    double LowerLimit = 0;
+    int UpperLimitStep = 0;
+    int LowerLimitStep = 0;
+    // Whether the quick-look lines are written (kept as the tag of Q1).
+    int QuickLookArmed = 0;
+    // test8 shows the word "reset".
+    bool Test8ShowsReset = false;
+
+    // --- betting operations ---
+    signed char TrackWinnings() const;
+    void WinLossAction();
+    void SetDoubleVars(int mode);
+    bool WLChoices(int action, float amount);
+    void WinLossProgAction();
+    void TakeDefaultAction();
+    bool SeeWL(int action, Ctl label, float amount);
+    void GetUnit();
+    void CheckPercent();
+    void ResetVariables(int level);
+    // Leaving the typed-bet box with that text.
+    void nextbetExit(std::string_view text);
+    void TrackBets();
+    void TrackWinLoss();
+    float CheckLimits(float bet) const;
 
 private:
     void ShowTrackingPanel();
     void ShowPerHand();
+    int UpCardColumn() const { return ConvertTens(CardTable[kDealerRow]) - '2'; }
+    void Split(int rowStart, int playerStart);
+    void Double(int row, bool other);
+    int RecordingPath(int row, bool other);
+    int DrawAnother() const;
+    void StopAtLimit();
+    void LimitResets();
+    void CountNetWins();
+    void QuickLook(Ctl line, std::string_view text);
+    void ShowGraphicsText(Ctl control, std::string_view text);
+    void ClearTable();
 };
 
 } // namespace qv

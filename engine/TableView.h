@@ -5,6 +5,7 @@
 // NullView, and tests that check what is shown use a recording implementation.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -81,8 +82,14 @@ public:
     virtual void SetChecked(MenuItem item, bool checked) = 0;
     virtual void SetEnabled(MenuItem item, bool enabled) = 0;
 
+    // The text typed into an edit box (the typed bet).
+    virtual std::string EditText(Ctl control) const = 0;
+
     // Lets pending window messages run (repaints, clicks, menu commands), nested.
     virtual void ProcessMessages() = 0;
+
+    // A bankroll stop limit was reached: sound the alarm and show the limit window.
+    virtual void Alarm() = 0;
 };
 
 // A view that shows nothing.
@@ -97,7 +104,9 @@ public:
     bool IsVisible(Ctl) const override { return false; }
     void SetChecked(MenuItem, bool) override {}
     void SetEnabled(MenuItem, bool) override {}
+    std::string EditText(Ctl) const override { return {}; }
     void ProcessMessages() override {}
+    void Alarm() override {}
 };
 
 } // namespace qv

@@ -32,10 +32,10 @@ std::vector<Place> PaintOrder(const RecordingView& view) {
 TEST(Deal, OnePlayerOrderIsPlayerDealerDealerPlayer) {
     RecordingView view;
     Table table(view, 1, Players(1));
-    test::Stack(table, "9H 5D TC 7S");
+    test::Stack(table, "9H 7D TC 7S");
     table.DealCards();
     EXPECT_EQ(test::Row(table, 0), "97");
-    EXPECT_EQ(test::Row(table, kDealerRow), "5T");
+    EXPECT_EQ(test::Row(table, kDealerRow), "7T");
     EXPECT_EQ(PaintOrder(view), (std::vector<Place>{{200, 150}, {200, 35}, {225, 39}, {225, 154}}));
     EXPECT_EQ(view.painted[0].image, "9H");
     EXPECT_EQ(view.painted[3].image, "7S");
@@ -44,12 +44,12 @@ TEST(Deal, OnePlayerOrderIsPlayerDealerDealerPlayer) {
 TEST(Deal, ThreePlayersGetSecondCardsInSeatOrderAfterTheDealer) {
     RecordingView view;
     Table table(view, 1, Players(3));
-    test::Stack(table, "2 3 4 5 6 7 8 9");
+    test::Stack(table, "2 3 4 T 7 7 8 9");
     table.DealCards();
     EXPECT_EQ(test::Row(table, 0), "27");
     EXPECT_EQ(test::Row(table, 40), "38");
     EXPECT_EQ(test::Row(table, 80), "49");
-    EXPECT_EQ(test::Row(table, kDealerRow), "56");
+    EXPECT_EQ(test::Row(table, kDealerRow), "T7");
     EXPECT_EQ(
         PaintOrder(view),
         (std::vector<Place>{
@@ -88,7 +88,7 @@ TEST(Deal, ShoeIsReshuffledAfterTheDealThatPassesTheCutCard) {
     for (int cut : {3, 4}) {
         RecordingView view;
         Table table(view, 1, Players(1));
-        test::Stack(table, "T 9 7 K"); // 20 against 16: four cards, nobody draws
+        test::Stack(table, "T T 7 K"); // 20 against 17: four cards, nobody draws
         table.CutCard = cut;
         table.DealCards();
         const bool passed = 4 > cut;
@@ -152,11 +152,11 @@ TEST(Deal, ClickClearsTheTableAndShowsTheFigures) {
     Table table(view, 1, Players(1));
     view.SetCaption(Ctl::text1, "Stand");
     view.SetVisible(Ctl::dealer, true);
-    test::Stack(table, "9H 5D TC 7S");
+    test::Stack(table, "9H 7D TC 8S"); // 17 against 17
     ASSERT_TRUE(table.DealNowClick(10));
-    EXPECT_EQ(view.Caption(Ctl::text1), "");
     EXPECT_EQ(view.Caption(Ctl::oldwinnings), "1000");
     EXPECT_EQ(view.Caption(Ctl::newwinnings), "1000");
+    EXPECT_EQ(view.Caption(Ctl::dealer), "Push");
     EXPECT_EQ(view.Caption(Ctl::PHLabel), "$0.00");
     EXPECT_EQ(view.Caption(Ctl::test1), "0");
     EXPECT_TRUE(view.IsVisible(Ctl::Panel2));

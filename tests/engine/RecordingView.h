@@ -34,7 +34,9 @@ public:
     bool IsVisible(Ctl c) const override { return visible[Index(c)]; }
     void SetChecked(MenuItem m, bool v) override { checked[static_cast<std::size_t>(m)] = v; }
     void SetEnabled(MenuItem m, bool v) override { enabled[static_cast<std::size_t>(m)] = v; }
+    std::string EditText(Ctl c) const override { return captions[Index(c)]; }
     void ProcessMessages() override { ++messageRuns; }
+    void Alarm() override { ++alarms; }
 
     const std::string& Caption(Ctl c) const { return captions[Index(c)]; }
 
@@ -43,6 +45,7 @@ public:
     std::string autoPicture;
     bool backgroundOk = true;
     int messageRuns = 0;
+    int alarms = 0;
     std::array<std::string, static_cast<std::size_t>(Ctl::Count)> captions{};
     std::array<bool, static_cast<std::size_t>(Ctl::Count)> visible{};
     std::array<bool, static_cast<std::size_t>(MenuItem::Count)> checked{};

@@ -1,0 +1,195 @@
+// Walking the progression: the net count of a deal, the step lookup and the actions.
+
+#include <cmath>
+#include <cstdio>
+
+#include "betting/BetAction.h"
+#include "betting/Records.h"
+#include "engine/NumberFormat.h"
+#include "engine/Table.h"
+
+namespace qv {
+
+namespace {
+template <class... Args> std::string Format(const char* format, Args... args) {
+    char buffer[96];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+} // namespace
+
+void Table::QuickLook(Ctl line, std::string_view text) {
+    if (QuickLookArmed != 0) view.SetCaption(line, text);
+}
+
+signed char Table::TrackWinnings() const {
+    if (CardTable[10] == 0) {
+        const float h = HandResult[0];
+        int r = h > 0 ? 1 : (h < 0 ? -1 : 0);
+        if (h == 1.5f && SpecialByte(Settings, special::BJCount) != 0) r += 1;
+        if (h == 2.0f && SpecialByte(Settings, special::DWCount) != 0) r += 1;
+        if (h == -2.0f && SpecialByte(Settings, special::DLCount) != 0) r -= 1;
+        return static_cast<signed char>(r);
+    }
+    const float s = HandResult[0] + HandResult[1] + HandResult[2] + HandResult[3];
+    if (s > 1.0f) return SpecialByte(Settings, special::SWCount) != 0 ? 2 : 1;
+    if (s < -1.0f) return SpecialByte(Settings, special::SLCount) != 0 ? -2 : -1;
+    return static_cast<signed char>(std::trunc(s));
+}
+
+void Table::SetDoubleVars(int mode) {
+    const int delta = mode == 1 ? 1 : -1;
+    if (NetWins == 1) {
+        WinCount += delta;
+        WinStreak += delta;
+    } else {
+        LossCount += delta;
+        LossStreak += delta;
+    }
+}
+
+bool Table::WLChoices(int action, float amount) {
+    switch (static_cast<BetAction>(action)) {
+    case BetAction::SetBetTo:
+        BetUnits = amount;
+        ClampBet = false;
+        break;
+    case BetAction::IncreaseBetBy: BetUnits += amount; break;
+    case BetAction::DecreaseBetBy: BetUnits -= amount; break;
+    case BetAction::MultiplyBetBy: BetUnits *= amount; break;
+    case BetAction::DivideBetBy:
+        if (amount != 0) BetUnits /= amount; // a divisor of 0 leaves the bet as it is
+        break;
+    case BetAction::NewShoe: ResetVariables(1); break;
+    default: return false; // "do nothing", and codes no list offers
+    }
+    if (BetUnits < 0) BetUnits = 0;
+    if (BetUnits > 255) BetUnits = 255;
+    return true;
+}
+
+bool Table::SeeWL(int action, Ctl label, float amount) {
+    const double a = amount;
+    switch (static_cast<BetAction>(action)) {
+    case BetAction::SetBetTo: view.SetCaption(label, Format("Set bet to %g", a)); return true;
+    case BetAction::IncreaseBetBy:
+        view.SetCaption(label, Format("Increased bet by %g", a));
+        return true;
+    case BetAction::DecreaseBetBy:
+        view.SetCaption(label, Format("Decreased bet by %g", a));
+        return true;
+    case BetAction::MultiplyBetBy:
+        view.SetCaption(label, Format("Multiplied bet by %g", a));
+        return true;
+    case BetAction::DivideBetBy:
+        view.SetCaption(label, Format("Divided bet by %g", a));
+        return true;
+    case BetAction::NewShoe: view.SetCaption(label, "Reset variables."); return true;
+    default: return false;
+    }
+}
+
+void Table::TakeDefaultAction() {
+    WLChoices(ProgByte(Settings, prog::DefaultAction), ProgByte(Settings, prog::DefOption) * 0.5f);
+}
+
+void Table::WinLossAction() {
+    if (GraphicsOn() && Test8ShowsReset) {
+        view.SetCaption(Ctl::test8, "");
+        Test8ShowsReset = false;
+    }
+    const int progReset = ProgByte(Settings, prog::ProgReset);
+    if (progReset != 0 && progReset == ShoeCount) {
+        ResetVariables(1);
+        if (QuickLookArmed != 0) {
+            view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
+            view.ProcessMessages();
+        }
+        ShowGraphicsText(Ctl::test8, "reset");
+        return;
+    }
+    SeqEnded = false;
+    if (NetWins != 0 && LookAhead) SetDoubleVars(1);
+
+    // Streak tables: losses in a row take precedence over wins in a row.
+    bool haveStep = false;
+    ProgressionStep step;
+    if (WinStreak >= 1 && WinStreak <= 10) {
+        step = TableStep(Settings, prog::WinsInRow, WinStreak);
+        haveStep = true;
+    }
+    if (LossStreak >= 1 && LossStreak <= 10) {
+        step = TableStep(Settings, prog::LossesInRow, LossStreak);
+        haveStep = true;
+    }
+    if (haveStep) {
+        if (step.endSeq != 0) {
+            SeqEnded = true;
+            if (LossStreak > 0) LoseProgCount += 1;
+            if (WinStreak > 0) WinProgCount += 1;
+        }
+        const float amount = step.amount * 0.5f;
+        if (WLChoices(step.action, amount)) {
+            if (QuickLookArmed != 0) {
+                SeeWL(step.action, Ctl::Q1, amount);
+                if (LossStreak != 0)
+                    view.SetCaption(Ctl::Q2, Format("after %d lost in a row.", LossStreak));
+                else if (WinStreak != 0)
+                    view.SetCaption(Ctl::Q2, Format("after %d won in  a row.", WinStreak));
+            }
+            if (NetWins != 0 && LookAhead) SetDoubleVars(0);
+            LookAhead = false;
+            return;
+        }
+    }
+    if (NetWins != 0 && LookAhead) {
+        SetDoubleVars(0); // while a second count is pending only the streak tables count
+        return;
+    }
+    const int i = (SeqWins <= 9 ? SeqWins * 10 : 0) + (SeqLosses <= 9 ? SeqLosses : 0);
+    if (i == 0) {
+        TakeDefaultAction();
+        QuickLook(Ctl::Q1, "Took Default Action.");
+        return;
+    }
+    step = CombinationStep(Settings, i);
+    if (step.endSeq != 0) SeqEnded = true;
+    if (step.kind != 0) {
+        SeqEnded = true;
+        if (step.kind == 1) WinProgCount += 1;
+        if (step.kind == 2) LoseProgCount += 1;
+    }
+    const float amount = step.amount * 0.5f;
+    if (WLChoices(step.action, amount)) {
+        if (QuickLookArmed != 0) {
+            SeeWL(step.action, Ctl::Q1, amount);
+            view.SetCaption(Ctl::Q2, Format("after %d  won and %d lost.", SeqWins, SeqLosses));
+        }
+    } else {
+        TakeDefaultAction();
+        QuickLook(Ctl::Q1, "Took Default Action.");
+    }
+}
+
+void Table::WinLossProgAction() {
+    SeqWins = SeqLosses = 0;
+    const bool winning = WinStreak != 0;
+    if (!winning && LossStreak == 0) return;
+    const int n = winning ? WinProgCount : LoseProgCount;
+    WinStreak = LossStreak = 0;
+    if (n >= 1 && n <= 10) {
+        const ProgressionStep step =
+            TableStep(Settings, winning ? prog::WinningProgs : prog::LosingProgs, n);
+        const float amount = step.amount * 0.5f;
+        if (WLChoices(step.action, amount) && QuickLookArmed != 0) {
+            SeeWL(step.action, Ctl::Q1, amount);
+            view.SetCaption(Ctl::Q2,
+                            winning ? Format("after %d winning progression(s).", WinProgCount)
+                                    : Format("after %d losing progression(s).", LoseProgCount));
+        }
+        if (step.endSeq != 0) WinProgCount = LoseProgCount = 0;
+    }
+    QuickLook(Ctl::Q3, "Reset Progression.");
+}
+
+} // namespace qv

@@ -1,0 +1,94 @@
+// Resetting the betting state, and starting a test from the settings image.
+
+#include "betting/Records.h"
+#include "engine/Table.h"
+#include "engine/WholeNumber.h"
+
+namespace qv {
+
+void Table::ShowGraphicsText(Ctl control, std::string_view text) {
+    if (!GraphicsOn()) return;
+    view.SetCaption(control, text);
+    if (control == Ctl::test8) Test8ShowsReset = text == "reset";
+}
+
+void Table::ClearTable() {
+    if (!view.LoadBackground(BackgroundFile.data())) return;
+    view.ProcessMessages();
+    for (Ctl c :
+         {Ctl::dealer, Ctl::Label1, Ctl::Label4, Ctl::newwinnings, Ctl::counter1, Ctl::test8})
+        view.SetCaption(c, "");
+    Test8ShowsReset = false;
+    view.SetVisible(Ctl::Panel2, false);
+    Vanish();
+    view.ProcessMessages();
+}
+
+void Table::ResetVariables(int level) {
+    ShoeCount = 0;
+    WinStreak = LossStreak = WinProgCount = LoseProgCount = SeqWins = SeqLosses = 0;
+    if (level > 3) return;
+    shoe.CardPos = 0;
+    LastWinLossCount = WinLossCount;
+    WinLossCount = 0;
+    BetUnits = ProgOn ? ProgByte(Settings, prog::StartBet) : 1.0f;
+    if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
+    for (int i = 0; i < 3; ++i)
+        Shuffle();
+    if (level > 2) return;
+    if (level == 0) {
+        HandsDealt = 0;
+        TotalWagered = 0;
+        UpperLimit = LowerLimit = 0;
+        WinCount = LossCount = 0;
+        BankRoll = StartBankRoll;
+    }
+    BetTrackCount = 0;
+    GetUnit();
+    WinLossCount = 0;
+    shoe.CardPos = 0;
+    if (GraphicsOn()) ClearTable();
+}
+
+void Table::StartTest() {
+    ProgOn = ProgByte(Settings, prog::ProgEnable) != 0;
+    WLOn = TrackByte(Settings, track::WLEnable) != 0;
+    BTOn = TrackByte(Settings, track::BTEnable) != 0;
+    ResetVariables(0);
+    CutCard = Settings.NumDecks() * Settings.Penetration() * 52 / 100;
+    BankRoll = StartBankRoll = LeadingInteger(Settings.Text(game::BankRollText));
+    UnitPercent = 0;
+    GetUnit();
+    if (Settings[game::BankRollIn] == 1) {
+        // A bankroll given in units becomes dollars, the start of the test included, so that
+        // resets and the per-hand figures count in dollars.
+        BankRoll *= CurrentBet;
+        StartBankRoll = BankRoll;
+    }
+    const int ulGroup = Settings[game::ULGroup];
+    const int llGroup = Settings[game::LLGroup];
+    if (ulGroup == 1) UpperLimit = LeadingInteger(Settings.Text(game::ULDollars));
+    if (ulGroup == 2) {
+        UpperLimitStep = LeadingInteger(Settings.Text(game::ULDollars));
+        UpperLimit = UpperLimitStep + StartBankRoll;
+    }
+    if (llGroup == 1) LowerLimit = LeadingInteger(Settings.Text(game::LLDollars));
+    if (llGroup == 2) {
+        LowerLimitStep = LeadingInteger(Settings.Text(game::LLDollars));
+        LowerLimit = StartBankRoll - LowerLimitStep;
+    }
+    GetChartData();
+    if (UnitPercent != 0) CheckPercent();
+    CurrentBet = CheckLimits(BetUnits * UnitSize);
+    view.SetCaption(Ctl::tracklabel, " ");
+    if (BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
+    if (WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");
+    shoe.SetDecks(Settings.NumDecks());
+    ResetDeck();
+    for (int i = 0; i < 3; ++i)
+        Shuffle();
+    view.SetCaption(Ctl::bettotal, "");
+    view.SetCaption(Ctl::ELabel, "");
+}
+
+} // namespace qv

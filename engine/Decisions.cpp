@@ -1,0 +1,56 @@
+// The chart decision for the hand being played.
+
+#include "Table.h"
+
+namespace qv {
+
+void Table::GetChartData() {
+    if (Settings.NumDecks() < 2 || Settings.NumDecks() > 8) Settings[game::NumDecks] = 2;
+    const std::string name = ChartFileName(Settings.NumDecks(), Settings.DealerHitsSoft17(),
+                                           Settings.NoDoubleAfterSplit(), Settings.LateSurrender());
+    ReadChartFile(DataDir.empty() ? name : DataDir + "/" + name, Chart);
+}
+
+char Table::Pairs(int rowStart) const {
+    return Chart.At(59 - ConvertTens(CardTable[rowStart]), UpCardColumn());
+}
+
+char Table::HardTotal(int rowStart) {
+    const int t = AddTotal(rowStart);
+    if (t > 21) return 'X';
+    if (t > 17) return 'S';
+    if (t < 8) return 'H';
+    return Chart.At(35 - t, UpCardColumn());
+}
+
+char Table::SoftTotal(int rowStart, int nonAces, int emptySlot) {
+    const char a = Chart.At(19 - nonAces, UpCardColumn());
+    if (a != 'H') return a;
+    if (emptySlot >= rowStart + kRowSlots) return 'S'; // a row holds ten cards at most
+    DrawCard(emptySlot);
+    CurSlot += 1;
+    const int next = AddNonAces(rowStart);
+    if (next > 9) return HardTotal(rowStart);
+    HandAction = SoftTotal(rowStart, next, emptySlot + 1);
+    return HandAction;
+}
+
+void Table::ChooseAction(int rowStart) {
+    if (CardTable[rowStart] == CardTable[rowStart + 1]) {
+        HandAction = Pairs(rowStart);
+        if (HandAction == 'Y') return;
+    }
+    int empty = rowStart;
+    bool ace = false;
+    while (empty < rowStart + kRowSlots && CardTable[empty] != 0)
+        ace |= CardTable[empty++] == 'A';
+    const int nonAces = ace ? AddNonAces(rowStart) : 0;
+    if (nonAces > 10 || nonAces == 0)
+        HandAction = HardTotal(rowStart);
+    else if (AddTotal(rowStart) == 21)
+        HandAction = 'B';
+    else
+        HandAction = SoftTotal(rowStart, nonAces, empty);
+}
+
+} // namespace qv

@@ -1,0 +1,75 @@
+// Settling player 1's rows in money and handing the deal to the betting engine.
+
+#include <cmath>
+
+#include "engine/Table.h"
+
+namespace qv {
+
+void Table::CountNetWins() {
+    LookAhead = true;
+    while (NetWins != 0) {
+        if (NetWins > 0) {
+            WinStreak += 1;
+            LossStreak = 0;
+            NetWins -= 1;
+            SeqWins += 1;
+        } else {
+            LossStreak += 1;
+            WinStreak = 0;
+            NetWins += 1;
+            SeqLosses += 1;
+        }
+        if (ProgOn) {
+            if (NetWins != 0) WinLossAction();
+            if (LookAhead) WinLossAction();
+            if (GraphicsOn()) {
+                view.SetNumber(Ctl::test5, WinProgCount);
+                view.SetNumber(Ctl::test6, LoseProgCount);
+            }
+            if (SeqEnded) WinLossProgAction();
+        }
+        if (WLOn) {
+            WinLossCount = SeqWins - SeqLosses;
+            TrackWinLoss();
+        }
+    }
+}
+
+void Table::AdjustWinnings() {
+    const float bet = CurrentBet;
+    for (int r = 0; r < 4; ++r) {
+        if (HandResult[r] == 1.5f) view.ProcessMessages();
+        BankRoll += bet * HandResult[r];
+    }
+    if (Settings[game::ULGroup] == 1 && BankRoll >= UpperLimit) StopAtLimit();
+    if (Settings[game::LLGroup] == 1 && BankRoll <= LowerLimit) StopAtLimit();
+
+    NetWins = TrackWinnings();
+    ClampBet = true;
+    SettledUnits = UnitSize != 0 ? CurrentBet / UnitSize : 0;
+    if (UnitPercent != 0) CheckPercent();
+    if (NetWins > 0) WinCount += 1;
+    if (NetWins < 0) LossCount += 1;
+    CountNetWins();
+
+    if (BTOn) {
+        TrackBets();
+        if (GraphicsOn()) view.SetNumber(Ctl::test8, BetTrackCount);
+    }
+    LimitResets();
+
+    for (int r = 0; r < 4; ++r) {
+        int units = static_cast<int>(std::fabs(HandResult[r]));
+        if (units == 0 && CardTable[r * 10] != 0) units = 1;
+        TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
+    }
+    CurrentBet = CheckLimits(BetUnits * UnitSize);
+    // With a unit of 0 dollars there are no units to carry the bet back into.
+    if (UnitSize != 0) BetUnits = CurrentBet / UnitSize;
+    if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
+    SettledResult = HandResult;
+    HandResult.fill(0.0f);
+}
+
+} // namespace qv

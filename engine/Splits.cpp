@@ -1,0 +1,63 @@
+// Playing one player's hand to its end, and splitting pairs into up to four hands.
+
+#include "Table.h"
+
+namespace qv {
+
+void Table::PlayRemainingCards(int slot) {
+    const int rowStart = slot / kRowSlots * kRowSlots;
+    CurSlot = slot;
+    int finished = 0;
+    do {
+        DrawCard(CurSlot);
+        ChooseAction(rowStart);
+        finished = ShowAction();
+        CurSlot += 1;
+    } while (finished == 0);
+}
+
+void Table::Split(int rowStart, int playerStart) {
+    if (CardTable[playerStart + 30] != 0) return; // four hands already: stand with the pair
+    if (CardTable[playerStart + 20] != 0)
+        ThreeSplit(rowStart, playerStart);
+    else if (CardTable[playerStart + 10] != 0)
+        TwoSplit(rowStart, playerStart);
+    else
+        OneSplit(playerStart);
+}
+
+void Table::SplitsVisible(int newRowStart) {
+    CardTable[newRowStart] = CardTable[SplitSource];
+    CardTable[SplitSource] = 0;
+    if (GraphicsOn()) {
+        GetImage(newRowStart);
+        UpDateJpgs();
+    }
+}
+
+void Table::OneSplit(int p) {
+    SplitsVisible(p + 10);
+    if (CardTable[p] == 'A') {
+        // Split aces receive one card each and are not played further.
+        DrawCard(p + 1);
+        DrawCard(p + 11);
+        if (p == 0) HandResult[1] = 1.0f;
+        return;
+    }
+    PlayRemainingCards(p + 1);
+    if (CardTable[p + 11] == 0) PlayRemainingCards(p + 11);
+}
+
+void Table::TwoSplit(int s, int p) {
+    SplitsVisible(p + 20);
+    for (int h = s; h <= p + 20; h += 10)
+        if (CardTable[h + 1] == 0) PlayRemainingCards(h + 1);
+}
+
+void Table::ThreeSplit(int s, int p) {
+    SplitsVisible(p + 30);
+    for (int h = s; h <= p + 30; h += 10)
+        if (CardTable[h + 1] == 0) PlayRemainingCards(h + 1);
+}
+
+} // namespace qv
