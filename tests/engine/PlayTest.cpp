@@ -83,9 +83,12 @@ TEST_P(Play, Scenario) {
     for (std::size_t r = 0; r < 4; ++r) {
         const char* row = r < sc.rows.size() ? sc.rows[r] : "";
         EXPECT_EQ(test::Row(table, static_cast<int>(r) * 10), row) << "row " << r;
-        if (r < sc.words.size()) EXPECT_EQ(view.Caption(words[r]), sc.words[r]) << "row " << r;
-        if (r < sc.results.size())
+        if (r < sc.words.size()) {
+            EXPECT_EQ(view.Caption(words[r]), sc.words[r]) << "row " << r;
+        }
+        if (r < sc.results.size()) {
             EXPECT_EQ(view.Caption(results[r]), sc.results[r]) << "row " << r;
+        }
     }
     EXPECT_EQ(table.BankRoll - before, sc.moved * table.CurrentBet);
     EXPECT_EQ(table.shoe.CardPos, static_cast<int>(cards.size())) << "every stacked card is dealt";
