@@ -1,0 +1,341 @@
+// The betting engine driven by scripted settlements.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "BettingFixture.h"
+
+namespace qv {
+namespace {
+
+using test::BettingSettings;
+using test::RecordingView;
+using test::Settle;
+
+constexpr int kMultiply = 4, kSetTo = 1, kIncrease = 2, kDivide = 5, kNewShoe = 6;
+
+struct Armed {
+    RecordingView view;
+    Table table;
+    explicit Armed(const SettingsImage& s) : table(view, 1, s) { table.QuickLookArmed = 1; }
+    std::string Q(Ctl line) const { return view.Caption(line); }
+};
+
+TEST(Betting, WinsInARowStepRaisesTheBetAfterTheSecondWin) {
+    SettingsImage s = BettingSettings("5", 0, 250);
+    test::SetStep(s, prog::WinsInRow, 2, kIncrease, 2);
+    Armed t(s);
+    EXPECT_EQ(t.table.CurrentBet, 5);
+    Settle(t.table, t.view, {1});
+    EXPECT_EQ(t.table.CurrentBet, 5);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.");
+    Settle(t.table, t.view, {1});
+    EXPECT_EQ(t.table.CurrentBet, 10);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Increased bet by 1");
+    EXPECT_EQ(t.Q(Ctl::Q2), "after 2 won in  a row.");
+}
+
+TEST(Betting, DoubledWinCountedTwiceLooksUpTheCombinationOnceForTheFinalCounts) {
+    SettingsImage s = BettingSettings();
+    s[kSpecialOffset + special::DWCount] = 1;
+    test::SetCombination(s, 1, 0, kIncrease, 20); // must not be used
+    test::SetCombination(s, 2, 0, kIncrease, 4);
+    Armed t(s);
+    Settle(t.table, t.view, {2.0f});
+    EXPECT_EQ(t.table.WinCount, 1);
+    EXPECT_EQ(t.table.WinStreak, 2);
+    EXPECT_EQ(t.table.SeqWins, 2);
+    EXPECT_EQ(t.table.BetUnits, 3);
+    EXPECT_EQ(t.Q(Ctl::Q2), "after 2  won and 0 lost.");
+}
+
+TEST(Betting, MultiplyCapsAt255UnitsThenTheTableMaximumCutsTheBet) {
+    SettingsImage s = BettingSettings("1", 0, 250);
+    test::SetStep(s, prog::LossesInRow, 1, kMultiply, 4);
+    Armed t(s);
+    t.table.BetUnits = 200;
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.table.CurrentBet, 250);
+    EXPECT_EQ(t.table.BetUnits, 250);
+    t.table.LossStreak = 0;
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.table.CurrentBet, 250); // 255 units after the step, cut to $250
+}
+
+TEST(Betting, SetBetToEscapesTheTableMinimumOnce) {
+    SettingsImage s = BettingSettings("10", 10, 250);
+    test::SetStep(s, prog::LossesInRow, 1, kSetTo, 1);
+    Armed t(s);
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.table.CurrentBet, 5);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 0.5");
+    t.table.LossStreak = 5; // no step for six losses in a row
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.table.CurrentBet, 10);
+}
+
+TEST(Betting, CountsAboveNineLeaveTheCombinationIndex) {
+    SettingsImage s = BettingSettings();
+    test::SetCombination(s, 0, 3, kIncrease, 2);
+    Armed t(s);
+    t.table.SeqWins = 12;
+    t.table.SeqLosses = 2;
+    t.table.WinStreak = 11; // no streak step applies
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.table.SeqLosses, 3);
+    EXPECT_EQ(t.table.BetUnits, 2);
+    EXPECT_EQ(t.Q(Ctl::Q2), "after 12  won and 3 lost.");
+}
+
+TEST(Betting, PercentUnitRoundsAHalfDown) {
+    struct Case {
+        const char* percent;
+        float unit;
+    };
+    for (Case c : {Case{"1", 10}, Case{".25", 2}, Case{".01", 1}, Case{".26", 3}}) {
+        SettingsImage s = BettingSettings("", 0, 250);
+        s[game::BetUnit] = 1;
+        s.SetText(game::BetUnitText, c.percent);
+        RecordingView view;
+        Table table(view, 1, s);
+        EXPECT_EQ(table.UnitSize, c.unit) << c.percent;
+        EXPECT_EQ(table.CurrentBet, c.unit) << c.percent;
+    }
+}
+
+TEST(Betting, PushMovesNothingButBetTracking) {
+    SettingsImage s = BettingSettings();
+    test::SetStep(s, prog::WinsInRow, 1, kIncrease, 2);
+    test::SetTrack(s, track::BTEnable, 1);
+    test::SetTrack(s, track::BetCeiling, 1); // the push still caps the bet at the ceiling
+    Armed t(s);
+    t.table.BetUnits = 3;
+    Settle(t.table, t.view, {0});
+    EXPECT_EQ(t.table.WinCount + t.table.LossCount, 0);
+    EXPECT_EQ(t.table.BetUnits, 1);
+    EXPECT_EQ(t.Q(Ctl::Q4), "Adjusted bet for bet tracking point.");
+    EXPECT_EQ(t.view.Caption(Ctl::test8), "0");
+}
+
+TEST(Betting, BetTrackingCapAndResetPoint) {
+    SettingsImage s = BettingSettings();
+    s[kProgressionOffset + prog::ProgEnable] = 0;
+    test::SetTrack(s, track::BTEnable, 1);
+    test::SetTrack(s, track::BetCeiling, 5);
+    Armed t(s);
+    t.table.BetTrackCount = 2;
+    t.table.BetUnits = 4; // wins one unit at $10: count 3, and 3 + 4 would pass 5
+    Settle(t.table, t.view, {1});
+    EXPECT_EQ(t.table.BetTrackCount, 3);
+    EXPECT_EQ(t.table.CurrentBet, 20);
+    EXPECT_EQ(t.Q(Ctl::Q4), "Adjusted bet for bet tracking point.");
+    Settle(t.table, t.view, {1}); // 2 units won: count 5 reaches the point
+    EXPECT_EQ(t.table.BetTrackCount, 0);
+    EXPECT_EQ(t.Q(Ctl::Q4), "Reset at bet tracking point.");
+    EXPECT_EQ(t.table.CurrentBet, 10);
+}
+
+TEST(Betting, RoundOffTruncatesEachAddition) {
+    struct Case {
+        float start, result, expected;
+    };
+    for (Case c : {Case{2, 1, 3}, Case{2, -1, 0}, Case{-2, 1, 0}, Case{-2, -1, -3}}) {
+        SettingsImage s = BettingSettings("10", 0, 250);
+        s[kProgressionOffset + prog::ProgEnable] = 0;
+        test::SetTrack(s, track::BTEnable, 1);
+        test::SetTrack(s, track::BetCeiling, 200);
+        test::SetTrack(s, track::RoundOff, 1);
+        Armed t(s);
+        t.table.CurrentBet = 15; // 1.5 units settled
+        t.table.BetTrackCount = c.start;
+        Settle(t.table, t.view, {c.result});
+        EXPECT_EQ(t.table.BetTrackCount, c.expected) << c.start << " " << c.result;
+    }
+}
+
+TEST(Betting, WinLossTrackingActsAtEveryVisitOfACount) {
+    SettingsImage s = BettingSettings();
+    s[kProgressionOffset + prog::ProgEnable] = 0;
+    test::SetTrack(s, track::WLEnable, 1);
+    test::SetTrack(s, track::WLAction + 2, kIncrease);
+    test::SetTrack(s, track::WLUnits + 2, 1);
+    Armed t(s);
+    for (float r : {1.0f, 1.0f, -1.0f, 1.0f})
+        Settle(t.table, t.view, {r});
+    EXPECT_EQ(t.table.WinLossCount, 2);
+    EXPECT_EQ(t.table.BetUnits, 3);
+    EXPECT_EQ(t.Q(Ctl::Q4), "Increased bet by 1");
+    EXPECT_EQ(t.Q(Ctl::Q5), "at 2 win/loss tracking pt");
+}
+
+TEST(Betting, WinLossTrackingResetByShoesShowsShoe) {
+    SettingsImage s = BettingSettings();
+    s[kProgressionOffset + prog::ProgEnable] = 0;
+    test::SetTrack(s, track::WLEnable, 1);
+    test::SetTrack(s, track::WLResetOn, 1);
+    test::SetTrack(s, track::WLReset, 1);
+    Armed t(s);
+    t.table.ShoeCount = 1;
+    t.table.SeqWins = 3;
+    Settle(t.table, t.view, {1});
+    EXPECT_TRUE(t.table.WLShoeReset);
+    EXPECT_EQ(t.table.WinLossCount, 0);
+    EXPECT_EQ(t.table.ShoeCount, 0);
+    EXPECT_EQ(t.Q(Ctl::Q2), "Reset for 1 shoe count.");
+}
+
+TEST(Betting, UpperResetLimitMovesAroundTheBankrollAndKeepsTheLowerStop) {
+    SettingsImage s = BettingSettings();
+    s[game::ULGroup] = 2;
+    s.SetText(game::ULDollars, "100");
+    s[game::LLGroup] = 1;
+    s.SetText(game::LLDollars, "500");
+    Armed t(s);
+    EXPECT_EQ(t.table.UpperLimit, 1100);
+    t.table.CurrentBet = 100;
+    Settle(t.table, t.view, {1});
+    EXPECT_EQ(t.table.BankRoll, 1100);
+    EXPECT_EQ(t.table.UpperLimit, 1200);
+    EXPECT_EQ(t.table.LowerLimit, 500);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Reset after exceeding upper limit.");
+    EXPECT_EQ(t.view.alarms, 0);
+}
+
+TEST(Betting, StopLimitSoundsTheAlarmAndEndsTheRun) {
+    SettingsImage s = BettingSettings();
+    s[game::LLGroup] = 1;
+    s.SetText(game::LLDollars, "995");
+    Armed t(s);
+    t.table.AutoRunning = 1;
+    t.table.AutoBtnTag = 1;
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.view.alarms, 1);
+    EXPECT_EQ(t.table.AutoRunning, 0);
+    EXPECT_EQ(t.table.AutoBtnTag, 0);
+    EXPECT_EQ(t.view.autoPicture, "btnauto2.bmp");
+}
+
+TEST(Betting, ProgressionResetAfterDesignatedShoes) {
+    SettingsImage s = BettingSettings();
+    test::SetProg(s, prog::ProgReset, 2);
+    test::SetStep(s, prog::LossesInRow, 1, kMultiply, 4);
+    Armed t(s);
+    t.table.ShoeCount = 2;
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.Q(Ctl::Q1), "Reset at designated number of shoes.");
+    EXPECT_EQ(t.view.Caption(Ctl::test8), "reset");
+    EXPECT_EQ(t.table.BetUnits, 1);
+    EXPECT_EQ(t.table.ShoeCount, 0);
+}
+
+TEST(Betting, WinningProgressionStepWithEndSeqClearsBothCounts) {
+    SettingsImage s = BettingSettings();
+    test::SetStep(s, prog::WinsInRow, 2, kIncrease, 0, 1); // ends the sequence
+    test::SetStep(s, prog::WinningProgs, 1, kSetTo, 6, 1);
+    Armed t(s);
+    t.table.LoseProgCount = 4;
+    Settle(t.table, t.view, {1});
+    Settle(t.table, t.view, {1});
+    EXPECT_EQ(t.table.BetUnits, 3);
+    EXPECT_EQ(t.table.WinProgCount, 0);
+    EXPECT_EQ(t.table.LoseProgCount, 0);
+    EXPECT_EQ(t.table.SeqWins, 0);
+    EXPECT_EQ(t.table.WinStreak, 0);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 3");
+    EXPECT_EQ(t.Q(Ctl::Q2), "after 1 winning progression(s).");
+    EXPECT_EQ(t.Q(Ctl::Q3), "Reset Progression.");
+}
+
+TEST(Betting, SplitDealsCountByTheirSum) {
+    struct Case {
+        std::initializer_list<float> rows;
+        bool twice;
+        int count;
+    };
+    const Case cases[] = {{{2.0f, 1.0f}, true, 2},    {{2.0f, 1.0f}, false, 1},
+                          {{-1.0f, -1.0f}, true, -2}, {{-1.0f, -2.0f}, false, -1},
+                          {{1.0f, -0.5f}, true, 0},   {{1.0f, 1.0f, -1.0f}, true, 1}};
+    for (const Case& c : cases) {
+        SettingsImage s = BettingSettings();
+        s[kSpecialOffset + special::SWCount] = c.twice;
+        s[kSpecialOffset + special::SLCount] = c.twice;
+        RecordingView view;
+        Table table(view, 1, s);
+        table.CardTable[10] = '8';
+        int r = 0;
+        for (float x : c.rows)
+            table.HandResult[r++] = x;
+        EXPECT_EQ(table.TrackWinnings(), c.count);
+    }
+}
+
+TEST(Betting, ZeroUnitAndZeroDivisorKeepTheBetFinite) {
+    SettingsImage s = BettingSettings("0", 0, 250);
+    test::SetStep(s, prog::LossesInRow, 1, kDivide, 0);
+    test::SetStep(s, prog::WinsInRow, 1, kMultiply, 4);
+    Armed t(s);
+    for (float r : {-1.0f, 1.0f, -1.0f, 1.0f}) {
+        Settle(t.table, t.view, {r});
+        EXPECT_TRUE(std::isfinite(t.table.BetUnits));
+        EXPECT_TRUE(std::isfinite(t.table.CurrentBet));
+        EXPECT_TRUE(std::isfinite(t.table.BankRoll));
+    }
+    EXPECT_EQ(t.table.CurrentBet, 0);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Multiplied bet by 2");
+}
+
+TEST(Betting, NewShoeActionResetsTheProgression) {
+    SettingsImage s = BettingSettings();
+    test::SetStep(s, prog::LossesInRow, 2, kNewShoe, 0);
+    Armed t(s);
+    t.table.shoe.CardPos = 40;
+    Settle(t.table, t.view, {-1});
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.table.shoe.CardPos, 0);
+    EXPECT_EQ(t.table.LossStreak, 0);
+    EXPECT_EQ(t.Q(Ctl::Q1), "Reset variables.");
+}
+
+// A Martingale: double after every loss (up to ten in a row), back to one unit after a win,
+// $10 unit, table limits $10 to $250. The bets and the final bankroll were worked out by hand.
+TEST(Betting, MartingaleOverFiftyDeals) {
+    SettingsImage s = BettingSettings();
+    for (int n = 1; n <= 10; ++n)
+        test::SetStep(s, prog::LossesInRow, n, kMultiply, 4);
+    test::SetStep(s, prog::WinsInRow, 1, kSetTo, 2);
+    Armed t(s);
+    const std::string outcomes = "WLLWWLLLLLLLWPLWLLLWWWLLLLLLLLLLLWLWPWLLWLLLLLWWLW";
+    const float bets[50] = {10,  20,  40,  10,  10,  20,  40,  80, 160, 250, 250, 250, 10,
+                            10,  20,  10,  20,  40,  80,  10,  10, 10,  20,  40,  80,  160,
+                            250, 250, 250, 250, 250, 250, 250, 10, 20,  10,  10,  10,  20,
+                            40,  10,  20,  40,  80,  160, 250, 10, 10,  20,  10};
+    int winRun = 0, lossRun = 0;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const char o = outcomes[i];
+        Settle(t.table, t.view, {o == 'W' ? 1.0f : o == 'L' ? -1.0f : 0.0f});
+        ASSERT_EQ(t.table.CurrentBet, bets[i]) << "deal " << i + 1;
+        if (o == 'P') {
+            EXPECT_EQ(t.Q(Ctl::Q1), "") << "deal " << i + 1;
+            continue;
+        }
+        winRun = o == 'W' ? winRun + 1 : 0;
+        lossRun = o == 'L' ? lossRun + 1 : 0;
+        if (winRun == 1) {
+            EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 1");
+            EXPECT_EQ(t.Q(Ctl::Q2), "after 1 won in  a row.");
+        } else if (lossRun >= 1 && lossRun <= 10) {
+            EXPECT_EQ(t.Q(Ctl::Q1), "Multiplied bet by 2");
+            EXPECT_EQ(t.Q(Ctl::Q2), "after " + std::to_string(lossRun) + " lost in a row.");
+        } else {
+            EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.") << "deal " << i + 1;
+        }
+    }
+    EXPECT_EQ(t.table.BankRoll, -1060);
+    EXPECT_EQ(t.table.WinCount, 15);
+    EXPECT_EQ(t.table.LossCount, 33);
+}
+
+} // namespace
+} // namespace qv
