@@ -1,0 +1,103 @@
+#include "output_set.h"
+
+#include "alarm_sound.h"
+#include "bmp_writer.h"
+#include "button_art.h"
+#include "card_art.h"
+#include "chart_grid_art.h"
+#include "icon_art.h"
+#include "jpeg_writer.h"
+#include "splash_art.h"
+#include "table_art.h"
+#include "wav_writer.h"
+
+namespace artgen {
+namespace {
+
+// Cards are tiny: full chroma resolution and a high quality keep the red and
+// black edges clean.
+constexpr JpegSettings cardJpeg{95, ChromaSampling::Full444};
+
+void addCards(std::vector<ArtFile>& files, const FontSet& fonts) {
+    for (const CardSpec& card : allCards()) {
+        files.push_back(
+            {"cards/" + cardFileName(card), encodeJpeg(renderCard(card, fonts), cardJpeg)});
+    }
+}
+
+void addTables(std::vector<ArtFile>& files, const FontSet& fonts) {
+    constexpr JpegSettings tableJpeg{92, ChromaSampling::Full444};
+    files.push_back({"data/bg1.jpg", encodeJpeg(renderTable(TableMode::Tester, fonts), tableJpeg)});
+    files.push_back(
+        {"data/bg2.jpg", encodeJpeg(renderTable(TableMode::NormalPlay, fonts), tableJpeg)});
+}
+
+struct WordButtonSpec {
+    const char* path;
+    const char* word;
+    QSize size;
+    QColor ink;
+};
+
+// Pictures sit inside the button's border: 57 x 18 on a 65 x 24 button and
+// 73 x 18 on the 81 x 24 options button.
+void addButtons(std::vector<ArtFile>& files, const FontSet& fonts) {
+    const WordButtonSpec words[] = {
+        {"data/btnauto2.bmp", "AUTO", {57, 18}, QColor(24, 74, 170)},
+        {"data/btnstop.bmp", "STOP", {57, 18}, QColor(196, 24, 24)},
+        {"pictures/btnreset.bmp", "RESET", {57, 18}, QColor(150, 76, 0)},
+        {"pictures/btnoptions.bmp", "OPTIONS", {73, 18}, QColor(70, 44, 130)},
+        {"pictures/btndeal.bmp", "DEAL", {57, 18}, QColor(16, 112, 40)},
+    };
+    for (const WordButtonSpec& spec : words) {
+        files.push_back(
+            {spec.path, encodeBmp24(renderWordButton(spec.word, spec.size, spec.ink, fonts))});
+    }
+    const std::pair<const char*, Icon> icons[] = {
+        {"pictures/btnsave.bmp", Icon::Save},
+        {"pictures/btnopen.bmp", Icon::Open},
+        {"pictures/btnrun.bmp", Icon::Run},
+        {"pictures/btnexit.bmp", Icon::Exit},
+    };
+    for (const auto& [path, icon] : icons) {
+        files.push_back({path, encodeBmp24(renderIcon(icon))});
+    }
+}
+
+void addSplash(std::vector<ArtFile>& files, const FontSet& fonts) {
+    constexpr JpegSettings splashJpeg{92, ChromaSampling::Full444};
+    files.push_back({"pictures/splash.jpg", encodeJpeg(renderSplash(fonts), splashJpeg)});
+}
+
+void addChartGrid(std::vector<ArtFile>& files, const FontSet& fonts) {
+    constexpr JpegSettings gridJpeg{95, ChromaSampling::Full444};
+    files.push_back({"pictures/chartgrid.jpg", encodeJpeg(renderChartGrid(fonts), gridJpeg)});
+}
+
+void addAlarm(std::vector<ArtFile>& files) {
+    files.push_back(
+        {"data/alarm.wav", encodeWavMono16(renderAlarm(alarmSampleRate), alarmSampleRate)});
+}
+
+} // namespace
+
+std::vector<ArtFile> renderAllArt(const FontSet& fonts) {
+    std::vector<ArtFile> files;
+    addCards(files, fonts);
+    addTables(files, fonts);
+    addButtons(files, fonts);
+    addSplash(files, fonts);
+    addChartGrid(files, fonts);
+    addAlarm(files);
+    return files;
+}
+
+void writeArtFiles(const std::vector<ArtFile>& files, const std::filesystem::path& folder) {
+    for (const ArtFile& file : files) {
+        const std::filesystem::path target = folder / file.relativePath;
+        std::filesystem::create_directories(target.parent_path());
+        writeBytes(target, file.bytes);
+    }
+}
+
+} // namespace artgen

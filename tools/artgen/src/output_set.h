@@ -1,0 +1,24 @@
+#pragma once
+
+#include "byte_buffer.h"
+#include "font_set.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// One shipped file: its path below the resources folder and its contents.
+struct ArtFile {
+    std::string relativePath;
+    ByteBuffer bytes;
+};
+
+// Renders and encodes every picture and sound the program ships.
+std::vector<ArtFile> renderAllArt(const FontSet& fonts);
+
+// Writes the files below the folder, creating the subfolders they need.
+void writeArtFiles(const std::vector<ArtFile>& files, const std::filesystem::path& folder);
+
+} // namespace artgen
