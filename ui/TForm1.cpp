@@ -9,6 +9,7 @@
 
 #include "Pictures.h"
 #include "Toolkit.h"
+#include "betting/HitLimitWindow.h"
 #include "engine/NumberFormat.h"
 
 namespace qv::ui {
@@ -28,8 +29,9 @@ std::size_t Index(Ctl c) {
 }
 } // namespace
 
-TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, QWidget* parent)
-    : Window(parent) {
+TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, THitLimit* hitLimit,
+               QWidget* parent)
+    : Window(parent), hitLimit_(hitLimit) {
     setWindowTitle("Quorvane");
     setObjectName("Form1");
     BuildClientArea();
@@ -47,6 +49,7 @@ TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, QWidget* paren
     ShowPicture();
     const PictureResult autoPicture = ReadPictureFile("btnauto2.bmp");
     if (autoPicture.error.isEmpty()) {
+        autoBtn_->setText("");
         autoBtn_->setIcon(QPixmap::fromImage(autoPicture.image));
         autoBtn_->setIconSize(autoPicture.image.size());
     }
@@ -99,6 +102,7 @@ bool TForm1::LoadBackground(std::string_view file) {
 void TForm1::SetAutoPicture(std::string_view file) {
     const std::optional<QImage> loaded = LoadPictureFile(ToQString(file));
     if (!loaded) return;
+    autoBtn_->setText("");
     autoBtn_->setIcon(QPixmap::fromImage(*loaded));
     autoBtn_->setIconSize(loaded->size());
 }
@@ -141,6 +145,17 @@ void TForm1::SetChecked(MenuItem item, bool checked) {
 
 void TForm1::SetEnabled(MenuItem item, bool enabled) {
     if (QAction* a = menuItems_[static_cast<std::size_t>(item)]) a->setEnabled(enabled);
+}
+
+std::string TForm1::EditText(Ctl control) const {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(controls_[Index(control)]))
+        return edit->text().toStdString();
+    return {};
+}
+
+void TForm1::Alarm() {
+    FlushNumbers();
+    if (hitLimit_) hitLimit_->Alarm();
 }
 
 void TForm1::ProcessMessages() {

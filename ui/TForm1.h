@@ -23,7 +23,9 @@ namespace qv::ui {
 class TForm1 : public Window, public TableView {
     Q_OBJECT
 public:
-    TForm1(std::uint64_t seed, const SettingsImage& settings, QWidget* parent = nullptr);
+    // hitLimit: the window that reports a bankroll stop limit (none: the limit is silent).
+    TForm1(std::uint64_t seed, const SettingsImage& settings, class THitLimit* hitLimit = nullptr,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     Table& table() { return *table_; }
@@ -50,7 +52,9 @@ public:
     bool IsVisible(Ctl control) const override;
     void SetChecked(MenuItem item, bool checked) override;
     void SetEnabled(MenuItem item, bool enabled) override;
+    std::string EditText(Ctl control) const override;
     void ProcessMessages() override;
+    void Alarm() override;
 
     // Writes the numbers that were set while the window was busy.
     void FlushNumbers();
@@ -73,6 +77,7 @@ private:
     std::array<QWidget*, static_cast<std::size_t>(Ctl::Count)> controls_{};
     std::array<std::optional<double>, static_cast<std::size_t>(Ctl::Count)> pendingNumbers_{};
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
+    class THitLimit* hitLimit_ = nullptr;
     std::unique_ptr<Table> table_;
 };
 

@@ -98,9 +98,9 @@ void TForm1::BuildClientArea() {
 void TForm1::BuildTopBars() {
     QFrame* panel2 = Panel(client_, QRect(-1, -3, 358, 24), QFrame::Sunken);
     controls_[static_cast<std::size_t>(Ctl::Panel2)] = panel2;
-    QFont bold = SansFont(12);
+    QFont bold = SansFont(10);
     bold.setBold(true);
-    const QFont figure = SansFont(15);
+    const QFont figure = SansFont(13);
     StaticLabel(panel2, 7, 4, "per hand:", kRed, bold);
     QLabel* ph = AddLabel(Ctl::PHLabel, panel2, 65, 4, "");
     ph->setFont(figure);

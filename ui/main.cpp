@@ -10,6 +10,7 @@
 #include "DataFolder.h"
 #include "TForm1.h"
 #include "Toolkit.h"
+#include "betting/HitLimitWindow.h"
 #include "engine/Rng.h"
 
 namespace {
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::uint64_t seed = args.seeded ? args.seed : qv::ClockSeed();
-    qv::ui::TForm1 form(seed, qv::DefaultSettings());
+    qv::ui::THitLimit hitLimit;
+    qv::ui::TForm1 form(seed, qv::DefaultSettings(), &hitLimit);
     if (!args.snapshot.empty()) return Snapshot(form, args);
     form.ShuffleAndStart(false);
     return app.exec();

@@ -13,7 +13,8 @@ TEST(TableWindow, HasItsSizeCaptionAndLabels) {
     TForm1 form(1, DefaultSettings());
     EXPECT_EQ(form.windowTitle(), "Quorvane");
     EXPECT_EQ(form.Label(Ctl::text1)->pos(), QPoint(385, 189));
-    EXPECT_EQ(form.Label(Ctl::text1)->text(), "start");
+    EXPECT_EQ(form.Label(Ctl::text_1)->text(), "0");
+    EXPECT_EQ(form.Label(Ctl::Q3)->pos(), QPoint(8, 42));
     EXPECT_FALSE(form.IsVisible(Ctl::Split1));
     EXPECT_EQ(form.DealNow()->geometry(), QRect(408, 129, 65, 24));
 }

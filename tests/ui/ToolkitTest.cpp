@@ -77,8 +77,10 @@ TEST(Pictures, CorruptJpegIsReportedNotFatal) {
     const QByteArray good = card.readAll();
     EXPECT_FALSE(DecodeJpeg(good, &why).isNull());
     QByteArray damaged = good;
-    damaged[2] = 0;
+    damaged[0] = 'X'; // no start-of-image marker
     EXPECT_TRUE(DecodeJpeg(damaged, &why).isNull());
+    EXPECT_TRUE(why.contains("Not a JPEG file")) << qPrintable(why);
+    EXPECT_TRUE(DecodeJpeg(good.left(20), &why).isNull()); // header cut short
     // A truncated JPEG decodes partially (libjpeg pads it) but must not crash.
     DecodeJpeg(good.left(good.size() / 2), &why);
 }
