@@ -39,13 +39,19 @@ int ParseHex(std::string_view digits, std::string_view whole) {
 
 int StrToInt(std::string_view text) {
     std::string_view s = text;
+    while (!s.empty() && s[0] == ' ') s.remove_prefix(1);
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         negative = s[0] == '-';
         s.remove_prefix(1);
     }
-    if (!s.empty() && s[0] == '$') {
-        const int v = ParseHex(s.substr(1), text);
+    std::size_t hexPrefix = 0;
+    if (!s.empty() && (s[0] == '$' || s[0] == 'x' || s[0] == 'X'))
+        hexPrefix = 1;
+    else if (s.size() > 1 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        hexPrefix = 2;
+    if (hexPrefix > 0) {
+        const int v = ParseHex(s.substr(hexPrefix), text);
         return negative ? static_cast<int>(0u - static_cast<std::uint32_t>(v)) : v;
     }
     if (s.empty()) throw ConversionError(text);

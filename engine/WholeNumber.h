@@ -14,8 +14,9 @@ public:
     explicit ConversionError(std::string_view text);
 };
 
-// Strict conversion: an optional sign and decimal digits, or "$" and hexadecimal digits,
-// within the range of a 32-bit integer. Anything else raises ConversionError.
+// Strict conversion: leading blanks, an optional sign, then decimal digits, or hexadecimal
+// digits after "$", "x" or "0x", within the range of a 32-bit integer. Anything else (an empty
+// text, a trailing blank, a fraction) raises ConversionError.
 int StrToInt(std::string_view text);
 
 // Lenient reading of a settings text: leading blanks skipped, an optional sign, then the

@@ -14,12 +14,15 @@ TEST(WholeNumber, StrictConversionAcceptsSignedDecimalAndDollarHex) {
     EXPECT_EQ(StrToInt("+7"), 7);
     EXPECT_EQ(StrToInt("$1F"), 31);
     EXPECT_EQ(StrToInt("-$10"), -16);
+    EXPECT_EQ(StrToInt("  70"), 70);
+    EXPECT_EQ(StrToInt("x1f"), 31);
+    EXPECT_EQ(StrToInt("0x10"), 16);
     EXPECT_EQ(StrToInt("2147483647"), 2147483647);
     EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
 }
 
 TEST(WholeNumber, AnythingElseRaisesTheConversionError) {
-    for (const char* bad : {"", " 5", "5 ", "7.5", "abc", "-", "$", "$G", "2147483648", "1e3"}) {
+    for (const char* bad : {"", "  ", "5 ", "7.5", "abc", "-", "$", "$G", "0x", "2147483648", "1e3"}) {
         try {
             StrToInt(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
