@@ -8,7 +8,7 @@ void Table::GetChartData() {
     if (Settings.NumDecks() < 2 || Settings.NumDecks() > 8) Settings[game::NumDecks] = 2;
     const std::string name = ChartFileName(Settings.NumDecks(), Settings.DealerHitsSoft17(),
                                            Settings.NoDoubleAfterSplit(), Settings.LateSurrender());
-    ReadChartFile(DataDir.empty() ? name : DataDir + "/" + name, Chart);
+    ReadChartFile(DataPath(name), Chart);
 }
 
 char Table::Pairs(int rowStart) const {

@@ -34,6 +34,11 @@ public:
     void ShuffleAndStart();
     // Prepares a test from Settings: cut card, bankroll, bet, shoe refilled and shuffled.
     void StartTest();
+    // Reads the default options file into Settings (what the file holds; the rest stays) and
+    // starts a test from them, back in Tester mode.
+    void ReturnData();
+    // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
+    std::string DataPath(const std::string& relative) const;
 
     // --- shoe and cards ---
     void DrawCard(int slot);

@@ -28,6 +28,12 @@ SettingsImage DefaultSettings() {
     s.SetText(game::LLDollars, "0");
     s[game::BetLLim] = 10;
     s[game::BetULim] = 250;
+    // Special combinations count once; tracking off with a reset point of 10 units and a shoe
+    // reset after one shoe; progression off, starting from one unit.
+    s[kTrackingOffset + 81] = 10;    // BetCeiling
+    s[kTrackingOffset + 86] = 1;     // WLReset
+    s[kTrackingOffset + 87] = 1;     // WLUnitsPos
+    s[kProgressionOffset + 524] = 1; // StartBet
     return s;
 }
 

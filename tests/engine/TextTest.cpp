@@ -22,7 +22,8 @@ TEST(WholeNumber, StrictConversionAcceptsSignedDecimalAndDollarHex) {
 }
 
 TEST(WholeNumber, AnythingElseRaisesTheConversionError) {
-    for (const char* bad : {"", "  ", "5 ", "7.5", "abc", "-", "$", "$G", "0x", "2147483648", "1e3"}) {
+    for (const char* bad :
+         {"", "  ", "5 ", "7.5", "abc", "-", "$", "$G", "0x", "2147483648", "1e3"}) {
         try {
             StrToInt(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";

@@ -1,0 +1,200 @@
+// Options files read into the table, saved safely, and handed over to a test.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+#include "RecordingView.h"
+#include "betting/Records.h"
+#include "engine/Table.h"
+#include "options/OptionsFile.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = fs::temp_directory_path() /
+                ("quorvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::create_directories(path_ / "chartdata");
+        for (const auto& chart :
+             fs::directory_iterator(fs::path(QUORVANE_SHIPPED_DATA) / "chartdata"))
+            fs::copy_file(chart.path(), path_ / "chartdata" / chart.path().filename());
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string Path(const std::string& relative = "") const { return (path_ / relative).string(); }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(OptionsFile, ShippedDefaultFileHoldsTheDefaultSettings) {
+    const auto bytes = ReadAll(std::string(QUORVANE_SHIPPED_DATA) + "/" + kDefaultOptionsFile);
+    const SettingsImage defaults = DefaultSettings();
+    ASSERT_EQ(bytes.size(), 663u);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), defaults.bytes.begin()));
+}
+
+TEST(OptionsFile, TableTakesWhatTheFileHoldsAndKeepsTheRest) {
+    TempFolder folder;
+    const std::string file = folder.Path(kDefaultOptionsFile);
+    struct Case {
+        std::size_t size;
+        int taken;
+    };
+    for (Case c : {Case{0, 0}, Case{100, 100}, Case{700, 663}}) {
+        std::vector<std::uint8_t> bytes(c.size);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i % 7 + 9);
+        WriteBytes(file, bytes);
+        SettingsImage image;
+        image.bytes.fill(0xAA);
+        EXPECT_EQ(ReadSettingsImage(file, image), c.taken);
+        for (int i = 0; i < kSettingsSize; ++i)
+            ASSERT_EQ(image[i], i < c.taken ? bytes[static_cast<std::size_t>(i)] : 0xAA) << i;
+    }
+    SettingsImage untouched;
+    EXPECT_EQ(ReadSettingsImage(folder.Path("nothing.sav"), untouched), -1);
+    EXPECT_EQ(untouched.bytes, SettingsImage{}.bytes);
+}
+
+TEST(OptionsFile, FailedSaveLeavesThePreviousFileIntact) {
+    TempFolder folder;
+    const std::string file = folder.Path("mine.sav");
+    const std::vector<std::uint8_t> previous(663, 42);
+    ASSERT_EQ(WriteFileAtomically(file, previous), "");
+    EXPECT_EQ(ReadAll(file), previous);
+
+    // A full disk, as the file-size limit makes it: nothing past 100 bytes can be written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const std::string error = WriteFileAtomically(file, std::vector<std::uint8_t>(663, 7));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_NE(error.find("mine.sav"), std::string::npos) << error;
+    EXPECT_EQ(ReadAll(file), previous);
+    for (const auto& entry : fs::directory_iterator(folder.Path())) // no temporary file left
+        EXPECT_TRUE(entry.path().filename() == "mine.sav" ||
+                    entry.path().filename() == "chartdata");
+
+    EXPECT_NE(WriteFileAtomically(folder.Path("no/such/folder.sav"), previous), "");
+}
+
+// A test started from a default options file written for each case.
+struct Started {
+    test::RecordingView view;
+    Table table;
+    Started(TempFolder& folder, const SettingsImage& s) : table(view, 1) {
+        WriteBytes(folder.Path(kDefaultOptionsFile), {s.bytes.begin(), s.bytes.end()});
+        table.DataDir = folder.Path();
+        table.ReturnData();
+    }
+};
+
+TEST(ReturnData, CutCardBankrollLimitsAndTracking) {
+    TempFolder folder;
+    struct Case {
+        int decks, penetration, cut;
+    };
+    for (Case c : {Case{6, 75, 234}, Case{2, 50, 52}, Case{8, 0, 0}}) {
+        SettingsImage s = DefaultSettings();
+        s[game::NumDecks] = static_cast<std::uint8_t>(c.decks);
+        s[game::Penetration] = static_cast<std::uint8_t>(c.penetration);
+        Started t(folder, s);
+        EXPECT_EQ(t.table.CutCard, c.cut);
+        EXPECT_EQ(t.table.shoe.Size(), c.decks * 52);
+    }
+    struct Limits {
+        const char* bankroll;
+        int ulGroup;
+        const char* ul;
+        int llGroup;
+        const char* ll;
+        double upper, lower;
+    };
+    for (Limits l : {Limits{"100", 2, "50", 0, "0", 150, 0}, Limits{"100", 1, "50", 0, "0", 50, 0},
+                     Limits{"1000", 0, "0", 2, "200", 0, 800},
+                     Limits{"1000", 1, "1500", 1, "500", 1500, 500}}) {
+        SettingsImage s = DefaultSettings();
+        s.SetText(game::BankRollText, l.bankroll);
+        s[game::ULGroup] = static_cast<std::uint8_t>(l.ulGroup);
+        s.SetText(game::ULDollars, l.ul);
+        s[game::LLGroup] = static_cast<std::uint8_t>(l.llGroup);
+        s.SetText(game::LLDollars, l.ll);
+        Started t(folder, s);
+        EXPECT_EQ(t.table.UpperLimit, l.upper) << l.bankroll << " " << l.ul;
+        EXPECT_EQ(t.table.LowerLimit, l.lower) << l.bankroll << " " << l.ll;
+    }
+    for (int flags = 0; flags < 4; ++flags) {
+        SettingsImage s = DefaultSettings();
+        s[kTrackingOffset + track::BTEnable] = flags & 1;
+        s[kTrackingOffset + track::WLEnable] = (flags >> 1) & 1;
+        Started t(folder, s);
+        const char* expected[] = {" ", "bet-track", "win-loss", "win-loss"};
+        EXPECT_EQ(t.view.Caption(Ctl::tracklabel), expected[flags]);
+        EXPECT_EQ(t.table.BTOn, (flags & 1) != 0);
+        EXPECT_EQ(t.table.WLOn, (flags & 2) != 0);
+    }
+}
+
+TEST(ReturnData, BankrollInUnitsCountsInDollarsFromTheStart) {
+    TempFolder folder;
+    SettingsImage s = DefaultSettings();
+    s[game::BankRollIn] = 1;
+    s.SetText(game::BankRollText, "100");
+    s.SetText(game::BetUnitText, "5");
+    s[game::LLGroup] = 2;
+    s.SetText(game::LLDollars, "50");
+    Started t(folder, s);
+    EXPECT_EQ(t.table.BankRoll, 500);
+    EXPECT_EQ(t.table.StartBankRoll, 500);
+    EXPECT_EQ(t.table.LowerLimit, 450);
+    t.table.ResetVariables(0);
+    EXPECT_EQ(t.table.BankRoll, 500);
+}
+
+TEST(ReturnData, NormalPlayReturnsToTester) {
+    TempFolder folder;
+    Started t(folder, DefaultSettings());
+    t.table.BackgroundFile[2] = '2';
+    t.table.ReturnData();
+    EXPECT_FALSE(t.table.NormalPlay());
+    EXPECT_EQ(t.view.backgrounds.back(), "bg1.jpg");
+    EXPECT_TRUE(t.view.checked[static_cast<std::size_t>(MenuItem::Tester1)]);
+    EXPECT_FALSE(t.view.IsVisible(Ctl::nextbet));
+    EXPECT_EQ(t.table.HandsDealt, 0);
+}
+
+TEST(ReturnData, MissingFileKeepsThePreviousSettings) {
+    TempFolder folder;
+    SettingsImage s = DefaultSettings();
+    s[game::NumDecks] = 2;
+    Started t(folder, s);
+    fs::remove(folder.Path(kDefaultOptionsFile));
+    t.table.ReturnData();
+    EXPECT_EQ(t.table.Settings.NumDecks(), 2);
+}
+
+} // namespace
+} // namespace qv
