@@ -11,6 +11,9 @@
 #include "Toolkit.h"
 #include "betting/HitLimitWindow.h"
 #include "engine/NumberFormat.h"
+#include "options/OptionsFile.h"
+#include "options/StrategyWindow.h"
+#include "ui/SplashScreen.h"
 
 namespace qv::ui {
 
@@ -29,9 +32,8 @@ std::size_t Index(Ctl c) {
 }
 } // namespace
 
-TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, THitLimit* hitLimit,
-               QWidget* parent)
-    : Window(parent), hitLimit_(hitLimit) {
+TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
+    : Window(parent), windows_(windows) {
     setWindowTitle("Quorvane");
     setObjectName("Form1");
     BuildClientArea();
@@ -42,7 +44,7 @@ TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, THitLimit* hit
     BuildMenu();
     picture_ = QImage(640, 414, QImage::Format_RGB32);
     picture_.fill(QColor(0, 100, 40));
-    table_ = std::make_unique<Table>(*this, seed, settings);
+    table_ = std::make_unique<Table>(*this, seed, DefaultSettings());
     const PictureResult background = ReadPictureFile("bg1.jpg");
     if (background.error.isEmpty())
         picture_ = background.image.convertToFormat(QImage::Format_RGB32);
@@ -53,6 +55,8 @@ TForm1::TForm1(std::uint64_t seed, const SettingsImage& settings, THitLimit* hit
         autoBtn_->setIcon(QPixmap::fromImage(autoPicture.image));
         autoBtn_->setIconSize(autoPicture.image.size());
     }
+    table_->ReturnData();
+    FlushNumbers();
 }
 
 TForm1::~TForm1() = default;
@@ -155,7 +159,24 @@ std::string TForm1::EditText(Ctl control) const {
 
 void TForm1::Alarm() {
     FlushNumbers();
-    if (hitLimit_) hitLimit_->Alarm();
+    if (!windows_.HitLimit) return;
+    windows_.HitLimit->SetAudibleCheck(
+        [this] { return windows_.Strategy == nullptr || windows_.Strategy->AlarmOn(); });
+    windows_.HitLimit->Alarm();
+}
+
+void TForm1::Strategy1Click() {
+    if (!windows_.Strategy) return;
+    SetTag(0);
+    ShowModal(*windows_.Strategy);
+    if (Tag() == 0) table_->ReturnData();
+    FlushNumbers();
+}
+
+void TForm1::FormClose() {
+    if (windows_.Strategy && windows_.Strategy->Tag() != 0)
+        windows_.Strategy->SaveData(QString::fromLatin1(kDefaultOptionsFile));
+    if (windows_.SplashScreen) windows_.SplashScreen->close();
 }
 
 void TForm1::ProcessMessages() {

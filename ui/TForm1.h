@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "AppWindows.h"
 #include "Window.h"
 #include "engine/Table.h"
 #include "engine/TableView.h"
@@ -23,9 +24,9 @@ namespace qv::ui {
 class TForm1 : public Window, public TableView {
     Q_OBJECT
 public:
-    // hitLimit: the window that reports a bankroll stop limit (none: the limit is silent).
-    TForm1(std::uint64_t seed, const SettingsImage& settings, class THitLimit* hitLimit = nullptr,
-           QWidget* parent = nullptr);
+    // Creating the table window starts a test from the default options file of the working
+    // folder. The other windows are reached through windows (missing ones are skipped).
+    TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Table& table() { return *table_; }
@@ -33,6 +34,13 @@ public:
     // Handlers.
     void DealNowClick();
     void Shuffle1Click();
+    // The options window, from the menu or the OPTIONS button: hands new settings over unless
+    // it was left with "Exit Without Changing Settings".
+    void Strategy1Click();
+    void OptButtonClick() { Strategy1Click(); }
+    void Chart1Click();
+    void About1Click();
+    void ContentsClick();
     // Shuffles and shows the table (modally when asked).
     void ShuffleAndStart(bool modal);
 
@@ -59,6 +67,9 @@ public:
     // Writes the numbers that were set while the window was busy.
     void FlushNumbers();
 
+protected:
+    void FormClose() override;
+
 private:
     void BuildClientArea();
     void BuildTopBars();
@@ -77,7 +88,7 @@ private:
     std::array<QWidget*, static_cast<std::size_t>(Ctl::Count)> controls_{};
     std::array<std::optional<double>, static_cast<std::size_t>(Ctl::Count)> pendingNumbers_{};
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
-    class THitLimit* hitLimit_ = nullptr;
+    AppWindows& windows_;
     std::unique_ptr<Table> table_;
 };
 

@@ -224,19 +224,22 @@ void TForm1::BuildButtons() {
     autoBtn_->setObjectName("AutoBtn");
     dealNow_->setObjectName("DealNow");
     connect(dealNow_, &QPushButton::clicked, this, Handler([this] { DealNowClick(); }));
+    connect(options, &QPushButton::clicked, this, Handler([this] { OptButtonClick(); }));
 }
 
 void TForm1::BuildMenu() {
     auto* bar = new QMenuBar(this);
     auto spacer = [bar] { bar->addAction(QStringLiteral("   "))->setEnabled(false); };
     QMenu* options = bar->addMenu("&Options");
-    options->addAction("&Configure");
+    connect(options->addAction("&Configure"), &QAction::triggered, this,
+            Handler([this] { Strategy1Click(); }));
     connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
             Handler([this] { Shuffle1Click(); }));
     options->addSeparator();
     connect(options->addAction("&Exit"), &QAction::triggered, this, [this] { Close(); });
     spacer();
-    bar->addAction("&Charts");
+    connect(bar->addAction("&Charts"), &QAction::triggered, this,
+            Handler([this] { Chart1Click(); }));
     spacer();
     QMenu* tracking = bar->addMenu("&Tracking");
     QAction* twindow = tracking->addAction("&Window Open");
@@ -247,8 +250,10 @@ void TForm1::BuildMenu() {
     bar->addAction("&Stats");
     spacer();
     QMenu* help = bar->addMenu("&Help");
-    help->addAction("&Contents");
-    help->addAction("&About");
+    connect(help->addAction("&Contents"), &QAction::triggered, this,
+            Handler([this] { ContentsClick(); }));
+    connect(help->addAction("&About"), &QAction::triggered, this,
+            Handler([this] { About1Click(); }));
     spacer();
     QMenu* mode = bar->addMenu("&Mode");
     QAction* tester = mode->addAction("Tester");

@@ -90,8 +90,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::uint64_t seed = args.seeded ? args.seed : qv::ClockSeed();
+    qv::ui::AppWindows windows;
     qv::ui::THitLimit hitLimit;
-    qv::ui::TForm1 form(seed, qv::DefaultSettings(), &hitLimit);
+    windows.HitLimit = &hitLimit;
+    qv::ui::TForm1 form(windows, seed);
+    windows.Form1 = &form;
     if (!args.snapshot.empty()) return Snapshot(form, args);
     form.ShuffleAndStart(false);
     return app.exec();

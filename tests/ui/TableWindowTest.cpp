@@ -10,7 +10,8 @@ namespace qv::ui {
 namespace {
 
 TEST(TableWindow, HasItsSizeCaptionAndLabels) {
-    TForm1 form(1, DefaultSettings());
+    AppWindows windows;
+    TForm1 form(windows, 1);
     EXPECT_EQ(form.windowTitle(), "Quorvane");
     EXPECT_EQ(form.Label(Ctl::text1)->pos(), QPoint(385, 189));
     EXPECT_EQ(form.Label(Ctl::text_1)->text(), "0");
@@ -20,7 +21,8 @@ TEST(TableWindow, HasItsSizeCaptionAndLabels) {
 }
 
 TEST(TableWindow, DealPaintsCardsAndSetsLabels) {
-    TForm1 form(7, DefaultSettings());
+    AppWindows windows;
+    TForm1 form(windows, 7);
     form.show();
     const QImage before = form.Picture();
     form.DealNow()->click();
@@ -37,7 +39,8 @@ TEST(TableWindow, DealPaintsCardsAndSetsLabels) {
 }
 
 TEST(TableWindow, MissingBackgroundIsReportedAndNoDealIsPlayed) {
-    TForm1 form(7, DefaultSettings());
+    AppWindows windows;
+    TForm1 form(windows, 7);
     form.table().BackgroundFile[2] = '9'; // "bg9.jpg" does not exist
     const QStringList boxes = test::RunClosingMessageBoxes([&] { form.DealNow()->click(); });
     ASSERT_EQ(boxes.size(), 1);

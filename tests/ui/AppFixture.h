@@ -1,0 +1,54 @@
+#pragma once
+// The program's windows created as at start-up, for tests of how they work together. The
+// default options file is put back as it was after each test.
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "betting/HitLimitWindow.h"
+#include "options/OptionsFile.h"
+#include "options/SpecialWindow.h"
+#include "options/StrategyWindow.h"
+#include "ui/AppWindows.h"
+#include "ui/TForm1.h"
+
+namespace qv::test {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile file(kDefaultOptionsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        savedDefaults_ = file.readAll();
+        strategy = std::make_unique<ui::TStrategy>(windows);
+        special = std::make_unique<ui::TSpecial>();
+        hitLimit = std::make_unique<ui::THitLimit>();
+        windows.Strategy = strategy.get();
+        windows.Special = special.get();
+        windows.HitLimit = hitLimit.get();
+        form = std::make_unique<ui::TForm1>(windows, 1);
+        windows.Form1 = form.get();
+    }
+    void TearDown() override {
+        QFile file(kDefaultOptionsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(savedDefaults_);
+    }
+
+    QByteArray DefaultFileBytes() const {
+        QFile file(kDefaultOptionsFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ui::AppWindows windows;
+    std::unique_ptr<ui::TStrategy> strategy;
+    std::unique_ptr<ui::TSpecial> special;
+    std::unique_ptr<ui::THitLimit> hitLimit;
+    std::unique_ptr<ui::TForm1> form;
+
+private:
+    QByteArray savedDefaults_;
+};
+
+} // namespace qv::test
