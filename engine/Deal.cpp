@@ -37,11 +37,12 @@ bool Table::DealNowClick(std::int64_t nowSeconds) {
     return true;
 }
 
-void Table::ShowPerHand() {
-    float d = static_cast<float>(BankRoll - StartBankRoll);
-    d = HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
-    view.SetCaption(Ctl::PHLabel, FormatTotals(3, d));
+float Table::PerHand() const {
+    const float d = static_cast<float>(BankRoll - StartBankRoll);
+    return HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
 }
+
+void Table::ShowPerHand() { view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand())); }
 
 void Table::ShowTrackingPanel() {
     view.SetNumber(Ctl::test1, WinCount);

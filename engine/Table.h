@@ -30,6 +30,16 @@ public:
     bool DealNowClick(std::int64_t nowSeconds);
     // One complete deal, from the first card to the settled money.
     void DealCards();
+    // The Auto button: starts a run of deals, or asks a run in progress to stop.
+    void AutoBtnClick();
+    // The Mode menu.
+    void NormalPlay1Click();
+    void Tester1Click();
+    // The RESET button: a new test from the settings in Tester mode, a reset of the betting
+    // state in Normal Play.
+    void BitBtn1Click();
+    // The per-hand figure, (bankroll - start) / deals, in single precision.
+    float PerHand() const;
     // The start-up shuffle, before the table is first shown.
     void ShuffleAndStart();
     // Prepares a test from Settings: cut card, bankroll, bet, shoe refilled and shuffled.
@@ -169,8 +179,12 @@ public:
     float CheckLimits(float bet) const;
 
 private:
-    void ShowTrackingPanel();
     void ShowPerHand();
+
+public:
+    void ShowTrackingPanel();
+
+private:
     int UpCardColumn() const { return ConvertTens(CardTable[kDealerRow]) - '2'; }
     void Split(int rowStart, int playerStart);
     void Double(int row, bool other);

@@ -1,0 +1,97 @@
+// Automatic play: deal after deal with the graphics suspended, until the Auto button is
+// clicked again or a stop limit ends the run.
+
+#include "NumberFormat.h"
+#include "betting/Records.h"
+#include "Table.h"
+
+namespace qv {
+
+void Table::AutoBtnClick() {
+    view.SetVisible(Ctl::StatsPanel, false);
+    if (NormalPlay()) {
+        view.SetVisible(Ctl::Panel1, false);
+        view.ProcessMessages();
+        view.SetChecked(MenuItem::TWindow, false);
+    }
+    if (view.IsVisible(Ctl::QPanel)) {
+        QuickLookArmed = 0;
+        view.SetChecked(MenuItem::QWindow, false);
+        view.SetVisible(Ctl::QPanel, false);
+        for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5}) view.SetCaption(q, "");
+    }
+    view.SetCaption(Ctl::Suspend, "Graphics suspended to increase speed of calculations");
+    if (!Chart.Loaded()) {
+        view.SetCaption(Ctl::Suspend, "    Unable to Load Data. Please check OPTIONS.");
+        view.SetVisible(Ctl::Suspend, true);
+        AutoBtnTag = 0;
+        AutoRunning = -1;
+        return;
+    }
+    if (AutoRunning != 0) {
+        // A run is in progress and let this click through: ask it to stop after this deal.
+        AutoBtnTag = 0;
+        AutoRunning = -1;
+        view.ProcessMessages();
+        view.SetVisible(Ctl::Suspend, false);
+        view.SetAutoPicture("btnauto2.bmp");
+        view.SetNumber(Ctl::oldwinnings, BankRoll);
+        ShowTrackingPanel();
+        return;
+    }
+    view.SetVisible(Ctl::Panel2, false);
+    Vanish();
+    view.SetVisible(Ctl::Suspend, true);
+    view.SetAutoPicture("btnstop.bmp");
+    AutoBtnTag = 1;
+    AutoRunning = 1;
+    while (AutoBtnTag != 0) DealCards();
+    ShowPerHand();
+    view.SetVisible(Ctl::Panel2, true);
+}
+
+void Table::NormalPlay1Click() {
+    if (NormalPlay()) return;
+    view.SetChecked(MenuItem::NormalPlay1, true);
+    view.SetChecked(MenuItem::Tester1, false);
+    BackgroundFile[2] = '2';
+    view.LoadBackground(BackgroundFile.data());
+    view.SetVisible(Ctl::nextbet, true);
+    view.SetCaption(Ctl::nextbet, FormatGeneral(CurrentBet));
+    UnitSize = CurrentBet;
+    BetUnits = 1.0f;
+    view.SetVisible(Ctl::Panel1, false);
+    view.SetChecked(MenuItem::TWindow, false);
+    view.SetEnabled(MenuItem::Quick1, false);
+    view.SetChecked(MenuItem::QWindow, false);
+    view.SetVisible(Ctl::QPanel, false);
+    view.ProcessMessages();
+}
+
+void Table::Tester1Click() {
+    if (!NormalPlay()) return;
+    view.SetChecked(MenuItem::Tester1, true);
+    view.SetChecked(MenuItem::NormalPlay1, false);
+    view.SetEnabled(MenuItem::Quick1, true);
+    BackgroundFile[2] = '1';
+    view.LoadBackground(BackgroundFile.data());
+    view.SetVisible(Ctl::nextbet, false);
+    GetUnit();
+    ProgOn = ProgByte(Settings, prog::ProgEnable) != 0;
+    WLOn = TrackByte(Settings, track::WLEnable) != 0;
+    BTOn = TrackByte(Settings, track::BTEnable) != 0;
+}
+
+void Table::BitBtn1Click() {
+    for (Ctl c : {Ctl::test1, Ctl::test2, Ctl::test3, Ctl::test4, Ctl::test5, Ctl::test6})
+        view.SetCaption(c, "0");
+    if (NormalPlay()) {
+        ResetVariables(0);
+        view.SetCaption(Ctl::bettotal, "");
+        view.SetCaption(Ctl::ELabel, "");
+    } else {
+        ReturnData();
+    }
+}
+
+} // namespace qv
