@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "betting/Records.h"
 #include "engine/Shoe.h"
 #include "engine/Table.h"
 
@@ -40,6 +41,8 @@ void BM_DealCards(benchmark::State& state) {
     settings[qv::game::Penetration] = static_cast<std::uint8_t>(state.range(1));
     qv::NullView view;
     qv::Table table(view, 42, settings);
+    table.DataDir = QUORVANE_SHIPPED_DATA;
+    table.GetChartData();
     table.AutoRunning = 1;
     for (auto _ : state) {
         table.DealCards();
@@ -48,6 +51,45 @@ void BM_DealCards(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DealCards)->Args({1, 75})->Args({1, 0})->Args({7, 75});
+
+// Deals with the betting engine at work: 0 flat bets, 1 a Martingale-style progression
+// (double after a loss, one unit after a win), 2 bet tracking, 3 win/loss tracking.
+void BM_DealCardsBetting(benchmark::State& state) {
+    using namespace qv;
+    SettingsImage s = DefaultSettings();
+    s[game::BetLLim] = 1;
+    s.SetText(game::BetUnitText, "1");
+    const int mode = static_cast<int>(state.range(0));
+    if (mode == 1) {
+        s[kProgressionOffset + prog::ProgEnable] = 7;
+        for (int n = 1; n <= 10; ++n) {
+            s[kProgressionOffset + prog::LossesInRow + n] = 4; // multiply by 2
+            s[kProgressionOffset + prog::LossesInRow + 10 + n] = 4;
+        }
+        s[kProgressionOffset + prog::WinsInRow + 1] = 1; // set bet to 1
+        s[kProgressionOffset + prog::WinsInRow + 11] = 2;
+    } else if (mode == 2) {
+        s[kTrackingOffset + track::BTEnable] = 1;
+        s[kTrackingOffset + track::BetCeiling] = 20;
+    } else if (mode == 3) {
+        s[kTrackingOffset + track::WLEnable] = 1;
+        s[kTrackingOffset + track::WLAction + 2] = 2; // increase by 1 at +2
+        s[kTrackingOffset + track::WLUnits + 2] = 1;
+        s[kTrackingOffset + track::WLAction - 2] = 1; // set to 1 at -2
+        s[kTrackingOffset + track::WLUnits - 2] = 1;
+    }
+    NullView view;
+    Table table(view, 42, s);
+    table.DataDir = QUORVANE_SHIPPED_DATA;
+    table.GetChartData();
+    table.AutoRunning = 1;
+    for (auto _ : state) {
+        table.DealCards();
+        benchmark::DoNotOptimize(table.BankRoll);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DealCardsBetting)->DenseRange(0, 3);
 
 } // namespace
 

@@ -1,0 +1,121 @@
+// Automatic play, the two modes and the reset button, on a table with a recording view.
+
+#include <gtest/gtest.h>
+
+#include "BettingFixture.h"
+#include "engine/WholeNumber.h"
+
+namespace qv {
+namespace {
+
+using test::RecordingView;
+
+// A view whose message points click the Auto button again once enough deals were made.
+class ClickingView : public RecordingView {
+public:
+    Table* table = nullptr;
+    double stopAfter = 0;
+    void ProcessMessages() override {
+        RecordingView::ProcessMessages();
+        if (table && table->AutoRunning == 1 && table->HandsDealt >= stopAfter)
+            table->AutoBtnClick();
+    }
+};
+
+TEST(AutoPlay, SecondClickSeenAtAMessagePointStopsAfterThatDeal) {
+    ClickingView view;
+    Table table(view, 3);
+    table.DataDir = QUORVANE_SHIPPED_DATA;
+    table.GetChartData();
+    view.table = &table;
+    view.stopAfter = 500;
+    table.AutoBtnClick();
+    EXPECT_GE(table.HandsDealt, 500);
+    EXPECT_LT(table.HandsDealt, 600); // a natural or another message point comes soon
+    EXPECT_EQ(table.AutoRunning, 0);
+    EXPECT_EQ(table.AutoBtnTag, 0);
+    EXPECT_EQ(view.autoPicture, "btnauto2.bmp");
+    EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
+    EXPECT_TRUE(view.IsVisible(Ctl::Panel2));
+    EXPECT_TRUE(view.painted.empty());
+    EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(table.HandsDealt));
+}
+
+TEST(AutoPlay, WithoutAChartNothingIsDealt) {
+    RecordingView view;
+    Table table(view, 3);
+    table.Chart = {};
+    table.AutoBtnClick();
+    EXPECT_EQ(view.Caption(Ctl::Suspend), "    Unable to Load Data. Please check OPTIONS.");
+    EXPECT_TRUE(view.IsVisible(Ctl::Suspend));
+    EXPECT_EQ(table.HandsDealt, 0);
+    EXPECT_EQ(table.AutoRunning, -1);
+}
+
+TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
+    SettingsImage s = test::BettingSettings();
+    s[game::ULGroup] = 1;
+    s.SetText(game::ULDollars, "1100");
+    s[game::LLGroup] = 1;
+    s.SetText(game::LLDollars, "900");
+    RecordingView view;
+    Table table(view, 9, s);
+    table.DataDir = QUORVANE_SHIPPED_DATA;
+    table.GetChartData();
+    table.AutoBtnClick();
+    EXPECT_EQ(view.alarms, 1);
+    EXPECT_TRUE(table.BankRoll >= 1100 || table.BankRoll <= 900);
+    EXPECT_EQ(table.AutoRunning, 0);
+    EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
+}
+
+TEST(Modes, NormalPlayTakesTypedBetsAndTesterRestoresTheSettings) {
+    SettingsImage s = test::BettingSettings();
+    RecordingView view;
+    Table table(view, 1, s);
+    table.NormalPlay1Click();
+    EXPECT_TRUE(table.NormalPlay());
+    EXPECT_EQ(view.backgrounds.back(), "bg2.jpg");
+    EXPECT_TRUE(view.IsVisible(Ctl::nextbet));
+    EXPECT_EQ(view.Caption(Ctl::nextbet), "10");
+    EXPECT_FALSE(view.enabled[static_cast<std::size_t>(MenuItem::Quick1)]);
+    const std::size_t backgrounds = view.backgrounds.size();
+    table.NormalPlay1Click(); // already in Normal Play: nothing
+    EXPECT_EQ(view.backgrounds.size(), backgrounds);
+
+    table.nextbetExit("25");
+    EXPECT_EQ(table.CurrentBet, 25);
+    EXPECT_FALSE(table.ProgOn);
+    EXPECT_THROW(table.nextbetExit("2x"), ConversionError);
+
+    table.Tester1Click();
+    EXPECT_FALSE(table.NormalPlay());
+    EXPECT_EQ(view.backgrounds.back(), "bg1.jpg");
+    EXPECT_TRUE(table.ProgOn);
+    EXPECT_EQ(table.UnitSize, 10);
+}
+
+TEST(Modes, ResetInBothModes) {
+    SettingsImage s = test::BettingSettings();
+    RecordingView view;
+    Table table(view, 1, s);
+    table.DataDir = QUORVANE_SHIPPED_DATA; // no default options file there: the image stays
+    table.HandsDealt = 40;
+    table.BankRoll = 700;
+    table.BitBtn1Click();
+    EXPECT_EQ(table.HandsDealt, 0);
+    EXPECT_EQ(table.BankRoll, 1000);
+    EXPECT_EQ(view.Caption(Ctl::test5), "0");
+
+    table.NormalPlay1Click();
+    view.SetCaption(Ctl::nextbet, "5");
+    table.BankRoll = 800;
+    table.BitBtn1Click();
+    EXPECT_TRUE(table.NormalPlay());
+    EXPECT_EQ(table.BankRoll, 1000);
+    EXPECT_EQ(table.CurrentBet, 5);
+    EXPECT_EQ(view.Caption(Ctl::bettotal), "");
+}
+
+} // namespace
+} // namespace qv
