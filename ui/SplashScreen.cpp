@@ -1,0 +1,74 @@
+#include "SplashScreen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "Pictures.h"
+#include "Toolkit.h"
+
+namespace qv::ui {
+
+TSplashScreen::TSplashScreen(QWidget* parent) : Window(parent) {
+    setObjectName("SplashScreen");
+    setWindowTitle("Quorvane");
+    // A dialog frame without a title bar or any border icon.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(640, 480);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    image1_ = new QLabel(this);
+    image1_->setObjectName("Image1");
+    image1_->setGeometry(0, 0, 640, 480);
+    image1_->setPixmap(QPixmap::fromImage(BuiltInPicture("splash.jpg")));
+    image1_->installEventFilter(this);
+}
+
+void TSplashScreen::Image1Click() {
+    Start();
+}
+
+void TSplashScreen::FormKeyPress(QKeyEvent* event) {
+    event->accept();
+    Start();
+}
+
+bool TSplashScreen::ProducesCharacter(const QKeyEvent& event) {
+    // Delete types nothing although some platforms give it a text.
+    return !event.text().isEmpty() && event.key() != Qt::Key_Delete;
+}
+
+void TSplashScreen::keyPressEvent(QKeyEvent* event) {
+    // Every character key starts the table; Escape in particular must not reject the dialog.
+    if (ProducesCharacter(*event))
+        FormKeyPress(event);
+    else
+        event->ignore();
+}
+
+bool TSplashScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            image1_->rect().contains(mouse->position().toPoint())) {
+            Image1Click();
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void TSplashScreen::Start() {
+    // The table is shown modally from here; a second start while it is up is dropped.
+    if (starting_ || !start_) return;
+    starting_ = true;
+    RunHandler(start_);
+    starting_ = false;
+}
+
+} // namespace qv::ui
