@@ -22,7 +22,7 @@ TStrategy::TStrategy(AppWindows& windows, QWidget* parent) : Window(parent), win
     setObjectName("Strategy");
     setWindowTitle("Configure Options");
     setFixedSize(640, 480);
-    setFont(SansFont(12));
+    setFont(SansFont(11));
     BuildGameControls();
     BuildMoneyControls();
     BuildLimitControls();

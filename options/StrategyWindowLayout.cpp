@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -40,15 +41,24 @@ QLabel* Text(QWidget* parent, const QString& text, int x, int y) {
     return label;
 }
 
-// An edit standing in the gap of a radio item's caption, after the words before the gap.
-QLineEdit* GapEdit(RadioGroup* group, int item, const char* name, const QString& before) {
+// An edit standing in the gap of a radio item's caption (its run of blanks). The gap is widened
+// with more blanks where the font would make it narrower than the edit.
+QLineEdit* GapEdit(RadioGroup* group, int item, const char* name, int width = 64) {
     auto* edit = new QLineEdit(group);
     edit->setObjectName(name);
     edit->setMaxLength(7);
     QRadioButton* button = group->Item(item);
+    QString text = button->text();
+    const auto words = static_cast<qsizetype>(text.indexOf(QRegularExpression("\\S")));
+    const auto gap = static_cast<qsizetype>(text.indexOf("   ", words));
+    const QFontMetrics metrics = button->fontMetrics();
+    while (metrics.horizontalAdvance(
+               text.mid(gap, text.indexOf(QRegularExpression("\\S"), gap) - gap)) < width + 10)
+        text.insert(gap, ' ');
+    button->setText(text);
     group->layout()->activate();
-    const int x = button->x() + 22 + button->fontMetrics().horizontalAdvance(before) + 6;
-    edit->setGeometry(x, button->y() - 1, 64, button->height() + 2);
+    const int x = button->x() + 22 + metrics.horizontalAdvance(text.left(gap)) + 2;
+    edit->setGeometry(x, button->y() + (button->height() - 20) / 2, width, 20);
     edit->raise();
     return edit;
 }
@@ -85,15 +95,15 @@ void TStrategy::BuildGameControls() {
     DlrOptions = new RadioGroup("Dealer Options",
                                 {"Dealer Stands on all 17's", "Dealer Hits on soft 17"}, this);
     DlrOptions->setObjectName("DlrOptions");
-    DlrOptions->setGeometry(330, kTop + 2, 294, 62);
+    DlrOptions->setGeometry(330, kTop + 2, 294, 66);
     DlrOptions->SetOnClick([this] { dlrOptions = DlrOptions->ItemIndex(); });
     SurrOptions = new RadioGroup("Surrender Options", {"No Surrender", "Late Surrender"}, this);
     SurrOptions->setObjectName("SurrOptions");
-    SurrOptions->setGeometry(330, kTop + 70, 144, 62);
+    SurrOptions->setGeometry(330, kTop + 72, 144, 66);
     SurrOptions->SetOnClick([this] { surrOptions = SurrOptions->ItemIndex(); });
     DAS = new RadioGroup("Double After Split", {"DAS Allowed", "DAS Not Allowed"}, this);
     DAS->setObjectName("DAS");
-    DAS->setGeometry(480, kTop + 70, 144, 62);
+    DAS->setGeometry(480, kTop + 72, 144, 66);
     DAS->SetOnClick([this] { das = DAS->ItemIndex(); });
 }
 
@@ -103,9 +113,9 @@ void TStrategy::BuildMoneyControls() {
         {"In Dollars:                     dollars", "In Units:                        units"},
         this);
     BankRoll->setObjectName("BankRoll");
-    BankRoll->setGeometry(16, kTop + 146, 300, 62);
-    BRDollar = GapEdit(BankRoll, 0, "BRDollar", "In Dollars:");
-    BRUnit = GapEdit(BankRoll, 1, "BRUnit", "In Dollars:");
+    BankRoll->setGeometry(16, kTop + 146, 300, 66);
+    BRDollar = GapEdit(BankRoll, 0, "BRDollar");
+    BRUnit = GapEdit(BankRoll, 1, "BRUnit");
     BRDollar->setText("1");
     BRUnit->setText("1");
     BankRoll->SetOnClick([this] { BankRollClick(); });
@@ -115,9 +125,9 @@ void TStrategy::BuildMoneyControls() {
                               "As Percent of Bankroll:                    percent"},
                              this);
     BetUnit->setObjectName("BetUnit");
-    BetUnit->setGeometry(16, kTop + 214, 300, 62);
-    BUDollar = GapEdit(BetUnit, 0, "BUDollar", "As Percent of Bankroll:");
-    BUPercent = GapEdit(BetUnit, 1, "BUPercent", "As Percent of Bankroll:");
+    BetUnit->setGeometry(16, kTop + 216, 300, 66);
+    BUDollar = GapEdit(BetUnit, 0, "BUDollar");
+    BUPercent = GapEdit(BetUnit, 1, "BUPercent");
     BUDollar->setText("1");
     BUPercent->setText(".1");
     BetUnit->SetOnClick([this] { BetUnitClick(); });
@@ -126,18 +136,20 @@ void TStrategy::BuildMoneyControls() {
 void TStrategy::BuildLimitControls() {
     auto* limits = new QGroupBox("Table Limits", this);
     limits->setObjectName("GroupBox1");
-    limits->setGeometry(330, kTop + 146, 294, 72);
-    Text(limits, "Bet Minimum                       dollars", 10, 22);
+    limits->setGeometry(330, kTop + 146, 294, 76);
+    const QLabel* minimum = Text(limits, "Bet Minimum                       dollars", 10, 22);
     Text(limits, "Bet Maximum                     dollars", 10, 46);
-    BLLUpDown = Spin(limits, "BLLUpDown", 110, 18, 0, 100, 1);
-    BULUpDown = Spin(limits, "BULUpDown", 110, 42, 1, 250, 1);
+    // The spin edits stand in the gaps of the two captions.
+    const int spinX = 10 + minimum->fontMetrics().horizontalAdvance("Bet Maximum") + 6;
+    BLLUpDown = Spin(limits, "BLLUpDown", spinX, 18, 0, 100, 1);
+    BULUpDown = Spin(limits, "BULUpDown", spinX, 42, 1, 250, 1);
     BLLUpDown->setValue(0);
     BULUpDown->setValue(200);
 
     Alarm = new QCheckBox("Audible Alarm ON", this);
     Alarm->setObjectName("Alarm");
     Alarm->setChecked(true);
-    Alarm->setGeometry(340, kTop + 226, 200, 22);
+    Alarm->setGeometry(340, kTop + 236, 200, 22);
 
     ULGroup =
         new RadioGroup("",
@@ -145,8 +157,9 @@ void TStrategy::BuildLimitControls() {
                         "Reset Test after Winning                        Dollars"},
                        this);
     ULGroup->setObjectName("ULGroup");
-    ULGroup->setGeometry(16, kTop + 284, 300, 76);
-    ULDollars = GapEdit(ULGroup, 1, "ULDollars", "Stop Test at Upper Limit of");
+    ULGroup->setGeometry(16, kTop + 288, 300, 82);
+    ULDollars = GapEdit(ULGroup, 1, "ULDollars", 52);
+    GapEdit(ULGroup, 2, "ULGap", 52)->hide(); // the same room in the third item
     ULDollars->move(ULDollars->x(), ULDollars->y() + ULGroup->Item(1)->height() / 2 + 1);
     ULDollars->setText("0");
     LLGroup =
@@ -155,8 +168,9 @@ void TStrategy::BuildLimitControls() {
                         "Reset Test after Losing                         Dollars"},
                        this);
     LLGroup->setObjectName("LLGroup");
-    LLGroup->setGeometry(330, kTop + 284, 294, 76);
-    LLDollars = GapEdit(LLGroup, 1, "LLDollars", "Stop Test at Lower Limit of");
+    LLGroup->setGeometry(330, kTop + 288, 294, 82);
+    LLDollars = GapEdit(LLGroup, 1, "LLDollars", 52);
+    GapEdit(LLGroup, 2, "LLGap", 52)->hide();
     LLDollars->move(LLDollars->x(), LLDollars->y() + LLGroup->Item(1)->height() / 2 + 1);
     LLDollars->setText("0");
 }
@@ -182,7 +196,7 @@ void TStrategy::BuildButtons() {
         auto* button = new QPushButton(b.text, this);
         button->setObjectName(b.name);
         button->setToolTip(b.hint);
-        button->setGeometry(b.x, kTop + 372, b.w, 30);
+        button->setGeometry(b.x, kTop + 376, b.w, 28);
         connect(button, &QPushButton::clicked, this,
                 Handler([this, click = b.click] { (this->*click)(); }));
         *b.store = button;

@@ -12,11 +12,12 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, caption.isEmpty() ? 4 : 14, 8, 4);
-    layout->setSpacing(2);
+    layout->setSpacing(6);
+    layout->addStretch(1);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         group_->addButton(button, i);
-        layout->addWidget(button);
+        layout->insertWidget(i, button);
         buttons_.push_back(button);
     }
     connect(group_, &QButtonGroup::idClicked, this, [this](int) {

@@ -73,6 +73,7 @@ void TForm1::Shuffle1Click() {
 
 void TForm1::ShuffleAndStart(bool modal) {
     table_->ShuffleAndStart();
+    if (windows_.SplashScreen) windows_.SplashScreen->hide();
     if (modal)
         ShowModal(*this);
     else
@@ -113,6 +114,12 @@ void TForm1::SetAutoPicture(std::string_view file) {
 
 void TForm1::SetCaption(Ctl control, std::string_view text) {
     pendingNumbers_[Index(control)].reset();
+    if (table_ && table_->AutoRunning != 0) {
+        pendingTexts_[Index(control)].assign(text);
+        textPending_[Index(control)] = true;
+        return;
+    }
+    textPending_[Index(control)] = false;
     QWidget* w = controls_[Index(control)];
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(ToQString(text));
@@ -127,11 +134,15 @@ void TForm1::SetNumber(Ctl control, double value) {
 }
 
 void TForm1::FlushNumbers() {
+    const signed char running = table_ ? table_->AutoRunning : 0;
+    if (table_) table_->AutoRunning = 0; // so that the captions are written now
     for (std::size_t i = 0; i < pendingNumbers_.size(); ++i) {
+        if (textPending_[i]) SetCaption(static_cast<Ctl>(i), std::string(pendingTexts_[i]));
         if (!pendingNumbers_[i]) continue;
         const double value = *pendingNumbers_[i];
         SetCaption(static_cast<Ctl>(i), FormatGeneral(value));
     }
+    if (table_) table_->AutoRunning = running;
 }
 
 void TForm1::SetVisible(Ctl control, bool visible) {
@@ -174,12 +185,24 @@ void TForm1::Strategy1Click() {
 }
 
 void TForm1::FormClose() {
+    table_->AutoBtnTag = 0; // a run in progress ends with its deal
     if (windows_.Strategy && windows_.Strategy->Tag() != 0)
         windows_.Strategy->SaveData(QString::fromLatin1(kDefaultOptionsFile));
     if (windows_.SplashScreen) windows_.SplashScreen->close();
 }
 
 void TForm1::ProcessMessages() {
+    // During an automatic run the engine asks for this thousands of times a second: let the
+    // messages run at most every 20 ms, which still sees a click on Auto at once.
+    if (table_ && table_->AutoRunning != 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastMessages_ < std::chrono::milliseconds(20)) return;
+        lastMessages_ = now;
+        if (stopAutoAt_ > 0 && table_->HandsDealt >= stopAutoAt_ && table_->AutoRunning == 1) {
+            stopAutoAt_ = 0;
+            table_->AutoBtnClick();
+        }
+    }
     FlushNumbers();
     ui::ProcessMessages();
 }

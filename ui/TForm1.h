@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "AppWindows.h"
 #include "Window.h"
@@ -64,8 +66,21 @@ public:
     void ProcessMessages() override;
     void Alarm() override;
 
-    // Writes the numbers that were set while the window was busy.
+    // Writes the texts and numbers that were set while the window was busy.
     void FlushNumbers();
+
+    // Handlers of the Auto button, the panels and the menu.
+    void AutoBtnClick();
+    void Stats1Click();
+    void QWindowClick();
+    void TWindowClick();
+    void BitBtn1Click();
+    void Exit1Click() { Close(); }
+    void Tester1Click();
+    void NormalPlay1Click();
+    void nextbetExit();
+    // Makes the next automatic run stop itself once this many deals were played (benchmarks).
+    void StopAutoAt(double deals) { stopAutoAt_ = deals; }
 
 protected:
     void FormClose() override;
@@ -86,7 +101,13 @@ private:
     QPushButton* dealNow_ = nullptr;
     QPushButton* autoBtn_ = nullptr;
     std::array<QWidget*, static_cast<std::size_t>(Ctl::Count)> controls_{};
+    // While graphics are suspended, texts and numbers wait here and reach their labels when
+    // the window next lets messages run.
     std::array<std::optional<double>, static_cast<std::size_t>(Ctl::Count)> pendingNumbers_{};
+    std::array<std::string, static_cast<std::size_t>(Ctl::Count)> pendingTexts_{};
+    std::array<bool, static_cast<std::size_t>(Ctl::Count)> textPending_{};
+    std::chrono::steady_clock::time_point lastMessages_{};
+    double stopAutoAt_ = 0; // a benchmark run stops itself after this many deals
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
     std::unique_ptr<Table> table_;

@@ -172,7 +172,8 @@ void TForm1::BuildPanels() {
     AddLabel(Ctl::ELabel, stats, 176, 70, "0")->setMinimumWidth(150);
     auto* okay = new QPushButton("&Okay", stats);
     okay->setGeometry(163, 114, 75, 25);
-    connect(okay, &QPushButton::clicked, stats, &QWidget::hide);
+    okay->setObjectName("Okay1");
+    connect(okay, &QPushButton::clicked, stats, &QWidget::hide); // Okay1Click
     stats->hide();
 
     QFrame* qpanel = Panel(client_, QRect(392, 24, 240, 105), QFrame::Raised);
@@ -225,10 +226,21 @@ void TForm1::BuildButtons() {
     dealNow_->setObjectName("DealNow");
     connect(dealNow_, &QPushButton::clicked, this, Handler([this] { DealNowClick(); }));
     connect(options, &QPushButton::clicked, this, Handler([this] { OptButtonClick(); }));
+    connect(autoBtn_, &QPushButton::clicked, this, Handler([this] { AutoBtnClick(); }));
+    connect(reset, &QPushButton::clicked, this, Handler([this] { BitBtn1Click(); }));
+    auto* nextbet = qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
+    connect(nextbet, &QLineEdit::editingFinished, this, Handler([this] { nextbetExit(); }));
 }
 
 void TForm1::BuildMenu() {
     auto* bar = new QMenuBar(this);
+    // A checkable item's mark is the handler's to set: undo Qt's own toggle first.
+    auto onTrigger = [this](QAction* item, void (TForm1::*handler)()) {
+        connect(item, &QAction::triggered, this, Handler([this, item, handler] {
+                    if (item->isCheckable()) item->setChecked(!item->isChecked());
+                    (this->*handler)();
+                }));
+    };
     auto spacer = [bar] { bar->addAction(QStringLiteral("   "))->setEnabled(false); };
     QMenu* options = bar->addMenu("&Options");
     connect(options->addAction("&Configure"), &QAction::triggered, this,
@@ -236,7 +248,7 @@ void TForm1::BuildMenu() {
     connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
             Handler([this] { Shuffle1Click(); }));
     options->addSeparator();
-    connect(options->addAction("&Exit"), &QAction::triggered, this, [this] { Close(); });
+    onTrigger(options->addAction("&Exit"), &TForm1::Exit1Click);
     spacer();
     connect(bar->addAction("&Charts"), &QAction::triggered, this,
             Handler([this] { Chart1Click(); }));
@@ -246,8 +258,9 @@ void TForm1::BuildMenu() {
     twindow->setCheckable(true);
     twindow->setChecked(true);
     menuItems_[static_cast<std::size_t>(MenuItem::TWindow)] = twindow;
+    onTrigger(twindow, &TForm1::TWindowClick);
     spacer();
-    bar->addAction("&Stats");
+    onTrigger(bar->addAction("&Stats"), &TForm1::Stats1Click);
     spacer();
     QMenu* help = bar->addMenu("&Help");
     connect(help->addAction("&Contents"), &QAction::triggered, this,
@@ -263,11 +276,14 @@ void TForm1::BuildMenu() {
     normal->setCheckable(true);
     menuItems_[static_cast<std::size_t>(MenuItem::Tester1)] = tester;
     menuItems_[static_cast<std::size_t>(MenuItem::NormalPlay1)] = normal;
+    onTrigger(tester, &TForm1::Tester1Click);
+    onTrigger(normal, &TForm1::NormalPlay1Click);
     spacer();
     QMenu* quick = bar->addMenu("&Quick Look");
     QAction* qwindow = quick->addAction("Window Open");
     qwindow->setCheckable(true);
     menuItems_[static_cast<std::size_t>(MenuItem::QWindow)] = qwindow;
+    onTrigger(qwindow, &TForm1::QWindowClick);
     menuItems_[static_cast<std::size_t>(MenuItem::Quick1)] = quick->menuAction();
 
     auto* layout = new QVBoxLayout(this);

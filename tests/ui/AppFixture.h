@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "betting/HitLimitWindow.h"
+#include "betting/ProgressionWindow.h"
+#include "betting/TrackingWindow.h"
 #include "options/OptionsFile.h"
 #include "options/SpecialWindow.h"
 #include "options/StrategyWindow.h"
@@ -23,10 +25,14 @@ protected:
         savedDefaults_ = file.readAll();
         strategy = std::make_unique<ui::TStrategy>(windows);
         special = std::make_unique<ui::TSpecial>();
+        progression = std::make_unique<ui::TProgression>();
         hitLimit = std::make_unique<ui::THitLimit>();
+        tracking = std::make_unique<ui::TTracking>();
         windows.Strategy = strategy.get();
         windows.Special = special.get();
+        windows.Progression = progression.get();
         windows.HitLimit = hitLimit.get();
+        windows.Tracking = tracking.get();
         form = std::make_unique<ui::TForm1>(windows, 1);
         windows.Form1 = form.get();
     }
@@ -44,7 +50,9 @@ protected:
     ui::AppWindows windows;
     std::unique_ptr<ui::TStrategy> strategy;
     std::unique_ptr<ui::TSpecial> special;
+    std::unique_ptr<ui::TProgression> progression;
     std::unique_ptr<ui::THitLimit> hitLimit;
+    std::unique_ptr<ui::TTracking> tracking;
     std::unique_ptr<ui::TForm1> form;
 
 private:

@@ -73,7 +73,11 @@ TEST_F(Options, EveryFieldRoundTripsThroughAFile) {
 
     AppWindows other;
     TSpecial otherSpecial;
+    TProgression otherProgression;
+    TTracking otherTracking;
     other.Special = &otherSpecial;
+    other.Progression = &otherProgression;
+    other.Tracking = &otherTracking;
     TStrategy loaded(other);
     loaded.LoadOptionsData("round.sav");
     EXPECT_EQ(loaded.NPUpDown->value(), 7);

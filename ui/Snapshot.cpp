@@ -1,0 +1,103 @@
+#include "Snapshot.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "AboutBox.h"
+#include "ChartsWindow.h"
+#include "HelpWindow.h"
+#include "SplashScreen.h"
+#include "TForm1.h"
+#include "Toolkit.h"
+#include "betting/HitLimitWindow.h"
+#include "betting/ProgressionWindow.h"
+#include "betting/TrackingWindow.h"
+#include "options/OptionsFile.h"
+#include "options/SpecialWindow.h"
+#include "options/StrategyWindow.h"
+
+namespace qv::ui {
+
+namespace {
+void PlayDeals(TForm1& form, const StartOptions& options) {
+    const int deals = options.untilSplit ? 100000 : options.deals;
+    for (int i = 0; i < deals; ++i) {
+        form.table().LastDealTime -= 10; // the one-second guard is for people, not for this
+        form.DealNowClick();
+        if (options.untilSplit && form.table().CardTable[10] != 0) break;
+    }
+}
+
+QWidget* Chosen(AppWindows& w, const std::string& name) {
+    if (name == "splash") return w.SplashScreen;
+    if (name == "options") return w.Strategy;
+    if (name == "progression") return w.Progression;
+    if (name == "tracking") return w.Tracking;
+    if (name == "special") return w.Special;
+    if (name == "about") return w.AboutBox;
+    if (name == "limit") return w.HitLimit;
+    return w.Form1;
+}
+
+bool Save(QWidget* window, const std::string& file) {
+    window->show();
+    ProcessMessages();
+    const bool saved = window->grab().save(QString::fromStdString(file));
+    if (!saved) std::fprintf(stderr, "quorvane: cannot write %s\n", file.c_str());
+    return saved;
+}
+} // namespace
+
+int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
+    TForm1& form = *windows.Form1;
+    form.show();
+    PlayDeals(form, options);
+    const std::string& name = options.window;
+    if (name == "stats") form.Stats1Click();
+    if (name == "quicklook") form.QWindowClick();
+    if (name == "options") windows.Strategy->LoadOptionsData(kDefaultOptionsFile);
+    if (name == "charts") {
+        // The viewer is modal: take its picture once it is up.
+        bool saved = false;
+        QTimer::singleShot(100, windows.Charts, [&] {
+            saved = Save(windows.Charts, options.snapshot);
+            windows.Charts->close();
+        });
+        form.Chart1Click();
+        return saved ? 0 : 1;
+    }
+    if (name == "help") {
+        bool saved = false;
+        QTimer::singleShot(300, [&] {
+            if (QWidget* help = QApplication::activeWindow()) {
+                saved = Save(help, options.snapshot);
+                help->close();
+            }
+        });
+        form.ContentsClick();
+        ProcessMessages();
+        Wait(400);
+        ProcessMessages();
+        return saved ? 0 : 1;
+    }
+    return Save(Chosen(windows, name), options.snapshot) ? 0 : 1;
+}
+
+int BenchAutomaticRun(TForm1& form, double deals) {
+    form.show();
+    ProcessMessages();
+    form.StopAutoAt(deals);
+    const auto start = std::chrono::steady_clock::now();
+    form.AutoBtnClick();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double played = form.table().HandsDealt;
+    std::printf("automatic run in the window: %.0f deals in %.3f s, %.0f deals per second\n",
+                played, seconds, played / seconds);
+    return 0;
+}
+
+} // namespace qv::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures of the windows for people without a desktop, and a timed automatic run.
+
+#include "AppWindows.h"
+#include "Startup.h"
+
+namespace qv::ui {
+
+// Shows the chosen window (after the table has played the asked deals), saves its picture and
+// returns the exit code.
+int SaveSnapshot(AppWindows& windows, const StartOptions& options);
+
+// Runs deals with the Auto button in the real window until about that many were played;
+// prints the deals per second.
+int BenchAutomaticRun(TForm1& form, double deals);
+
+} // namespace qv::ui

@@ -1,0 +1,48 @@
+#include "Startup.h"
+
+#include <QApplication>
+
+#include "AboutBox.h"
+#include "ChartsWindow.h"
+#include "Snapshot.h"
+#include "SplashScreen.h"
+#include "TForm1.h"
+#include "betting/HitLimitWindow.h"
+#include "betting/ProgressionWindow.h"
+#include "betting/TrackingWindow.h"
+#include "engine/Rng.h"
+#include "options/SpecialWindow.h"
+#include "options/StrategyWindow.h"
+
+namespace qv::ui {
+
+int RunProgram(QApplication& app, const StartOptions& options) {
+    AppWindows windows;
+    // The splash window is created first and is therefore the main window.
+    TSplashScreen splash;
+    windows.SplashScreen = &splash;
+    TStrategy strategy(windows);
+    windows.Strategy = &strategy;
+    TCharts charts;
+    windows.Charts = &charts;
+    TSpecial special;
+    windows.Special = &special;
+    TAboutBox about;
+    windows.AboutBox = &about;
+    TProgression progression;
+    windows.Progression = &progression;
+    THitLimit hitLimit;
+    windows.HitLimit = &hitLimit;
+    TForm1 form(windows, options.seeded ? options.seed : ClockSeed());
+    windows.Form1 = &form;
+    TTracking tracking;
+    windows.Tracking = &tracking;
+
+    splash.SetStart([&form] { form.ShuffleAndStart(true); });
+    if (!options.snapshot.empty()) return SaveSnapshot(windows, options);
+    if (options.benchDeals > 0) return BenchAutomaticRun(form, options.benchDeals);
+    splash.show();
+    return app.exec();
+}
+
+} // namespace qv::ui

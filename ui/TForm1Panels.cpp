@@ -1,0 +1,78 @@
+// The table window's Auto button, panels, modes and reset.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "TForm1.h"
+#include "Toolkit.h"
+#include "engine/NumberFormat.h"
+
+namespace qv::ui {
+
+void TForm1::AutoBtnClick() {
+    table_->AutoBtnClick();
+    FlushNumbers();
+}
+
+void TForm1::Stats1Click() {
+    Table& t = *table_;
+    SetVisible(Ctl::StatsPanel, true);
+    SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(t.TotalWagered)));
+    SetCaption(Ctl::PHLabel, FormatTotals(3, t.PerHand()));
+    if (t.TotalWagered != 0)
+        SetCaption(Ctl::ELabel, FormatTotals(5, static_cast<float>(t.BankRoll - t.StartBankRoll) /
+                                                    static_cast<float>(t.TotalWagered)));
+    if (t.AutoRunning != 0) {
+        FlushNumbers();
+        ui::ProcessMessages();
+        Wait(2000);
+        SetVisible(Ctl::StatsPanel, false);
+    }
+}
+
+void TForm1::QWindowClick() {
+    QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::QWindow)];
+    if (item->isChecked()) {
+        item->setChecked(false);
+        SetVisible(Ctl::QPanel, false);
+        return;
+    }
+    SetCaption(Ctl::Q1, "If there is no special progression");
+    SetCaption(Ctl::Q2, "action, no text will be displayed.");
+    for (Ctl q : {Ctl::Q3, Ctl::Q4, Ctl::Q5})
+        SetCaption(q, "");
+    item->setChecked(true);
+    table_->QuickLookArmed = 1;
+    SetVisible(Ctl::QPanel, true);
+    ProcessMessages();
+}
+
+void TForm1::TWindowClick() {
+    QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::TWindow)];
+    const bool open = !item->isChecked();
+    item->setChecked(open);
+    SetVisible(Ctl::Panel1, open);
+}
+
+void TForm1::BitBtn1Click() {
+    table_->BitBtn1Click();
+    FlushNumbers();
+}
+
+void TForm1::Tester1Click() {
+    table_->Tester1Click();
+    FlushNumbers();
+}
+
+void TForm1::NormalPlay1Click() {
+    table_->NormalPlay1Click();
+    FlushNumbers();
+}
+
+void TForm1::nextbetExit() {
+    const auto* edit = qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
+    table_->nextbetExit(edit->text().toStdString());
+}
+
+} // namespace qv::ui
