@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -84,6 +85,20 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
         return saved ? 0 : 1;
     }
     return Save(Chosen(windows, name), options.snapshot) ? 0 : 1;
+}
+
+int BenchStopLatency(TForm1& form) {
+    form.show();
+    ProcessMessages();
+    const auto start = std::chrono::steady_clock::now();
+    const auto clickAt = start + std::chrono::seconds(1);
+    QTimer::singleShot(1000, form.AutoBtn(), [&form] { form.AutoBtn()->click(); });
+    form.AutoBtnClick();
+    const auto end = std::chrono::steady_clock::now();
+    const double latency = std::chrono::duration<double>(end - clickAt).count();
+    std::printf("automatic run stopped %.3f s after the click on Auto, after %.0f deals\n", latency,
+                form.table().HandsDealt);
+    return 0;
 }
 
 int BenchAutomaticRun(TForm1& form, double deals) {

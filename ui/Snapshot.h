@@ -14,4 +14,7 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options);
 // prints the deals per second.
 int BenchAutomaticRun(TForm1& form, double deals);
 
+// Starts an automatic run, clicks Auto a second later and prints how long the run took to end.
+int BenchStopLatency(TForm1& form);
+
 } // namespace qv::ui

@@ -41,6 +41,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     splash.SetStart([&form] { form.ShuffleAndStart(true); });
     if (!options.snapshot.empty()) return SaveSnapshot(windows, options);
     if (options.benchDeals > 0) return BenchAutomaticRun(form, options.benchDeals);
+    if (options.benchStop) return BenchStopLatency(form);
     splash.show();
     return app.exec();
 }

@@ -15,7 +15,8 @@ struct StartOptions {
     std::string window = "table";
     int deals = 0;
     bool untilSplit = false;
-    double benchDeals = 0; // an automatic run of this many deals, timed
+    double benchDeals = 0;  // an automatic run of this many deals, timed
+    bool benchStop = false; // how soon a click on Auto ends a run
 };
 
 // Creates every window, runs the message loop until the main window closes, and returns the

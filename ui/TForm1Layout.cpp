@@ -108,6 +108,7 @@ void TForm1::BuildTopBars() {
     StaticLabel(panel2, 127, 4, "next bet:", kNavy, bold);
     AddLabel(Ctl::Label1, panel2, 179, 4, "");
     auto* nextbet = new QLineEdit(panel2);
+    nextbet->setObjectName("nextbet");
     nextbet->setGeometry(180, 3, 30, 18);
     nextbet->hide();
     controls_[static_cast<std::size_t>(Ctl::nextbet)] = nextbet;

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy"); // the alarm plays to no device
     ::testing::InitGoogleTest(&argc, argv);
     qv::ui::Application app(argc, argv);
     QTemporaryDir dataDir;

@@ -1,0 +1,98 @@
+// The table window's automatic run, panels and modes, driven as a user drives them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AppFixture.h"
+
+namespace qv::ui {
+namespace {
+
+using TableRun = test::AppFixture;
+
+TEST_F(TableRun, SecondClickOnAutoStopsTheRun) {
+    form->show();
+    QTimer::singleShot(200, form->AutoBtn(), [this] { form->AutoBtn()->click(); });
+    form->AutoBtn()->click();
+    const Table& table = form->table();
+    EXPECT_GT(table.HandsDealt, 100);
+    EXPECT_EQ(table.AutoRunning, 0);
+    EXPECT_FALSE(form->IsVisible(Ctl::Suspend));
+    EXPECT_TRUE(form->IsVisible(Ctl::Panel2));
+    EXPECT_EQ(form->Label(Ctl::counter1)->text().toDouble(), table.HandsDealt);
+    EXPECT_FALSE(form->Label(Ctl::PHLabel)->text().isEmpty());
+}
+
+TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
+    form->show();
+    form->table().Settings[game::LLGroup] = 1;
+    form->table().LowerLimit = 990;
+    bool alarmShown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == hitLimit.get()) {
+            alarmShown = true;
+            hitLimit->OKButton()->click();
+        }
+    });
+    timer.start(10);
+    form->AutoBtnClick();
+    EXPECT_TRUE(alarmShown);
+    EXPECT_LE(form->table().BankRoll, 990);
+    EXPECT_EQ(form->table().AutoRunning, 0);
+}
+
+TEST_F(TableRun, PanelsOpenAndCloseFromTheMenu) {
+    form->show();
+    form->Stats1Click();
+    EXPECT_TRUE(form->IsVisible(Ctl::StatsPanel));
+    EXPECT_EQ(form->Label(Ctl::bettotal)->text(), "$0.00");
+    EXPECT_EQ(form->Label(Ctl::PHLabel)->text(), "$0.00");
+    form->findChild<QPushButton*>("Okay1")->click();
+    EXPECT_FALSE(form->IsVisible(Ctl::StatsPanel));
+
+    form->QWindowClick();
+    EXPECT_TRUE(form->IsVisible(Ctl::QPanel));
+    EXPECT_EQ(form->Label(Ctl::Q1)->text(), "If there is no special progression");
+    EXPECT_EQ(form->table().QuickLookArmed, 1);
+    form->QWindowClick();
+    EXPECT_FALSE(form->IsVisible(Ctl::QPanel));
+    EXPECT_EQ(form->table().QuickLookArmed, 1); // still written while hidden
+
+    form->TWindowClick();
+    EXPECT_FALSE(form->IsVisible(Ctl::Panel1));
+    form->TWindowClick();
+    EXPECT_TRUE(form->IsVisible(Ctl::Panel1));
+}
+
+TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
+    form->show();
+    form->NormalPlay1Click();
+    auto* nextbet = form->findChild<QLineEdit*>("nextbet");
+    ASSERT_NE(nextbet, nullptr);
+    EXPECT_FALSE(nextbet->isHidden());
+    nextbet->setText("25");
+    emit nextbet->editingFinished();
+    EXPECT_EQ(form->table().CurrentBet, 25);
+    EXPECT_FALSE(form->table().ProgOn);
+    form->table().LastDealTime -= 10;
+    form->DealNowClick();
+    EXPECT_FALSE(form->IsVisible(Ctl::Panel1));
+
+    form->BitBtn1Click(); // RESET in Normal Play: the betting state only
+    EXPECT_TRUE(form->table().NormalPlay());
+    EXPECT_EQ(form->table().HandsDealt, 0);
+
+    form->Tester1Click();
+    EXPECT_FALSE(form->table().NormalPlay());
+    EXPECT_TRUE(nextbet->isHidden());
+    EXPECT_EQ(form->table().CurrentBet, 10);
+}
+
+} // namespace
+} // namespace qv::ui
