@@ -4,8 +4,8 @@
 
 namespace qv {
 
-Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings)
-    : view(v), Settings(settings), shoe(seed) {
+Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings, std::string dataDir)
+    : view(v), Settings(settings), shoe(seed), DataDir(std::move(dataDir)) {
     StartTest();
 }
 

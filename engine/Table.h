@@ -22,7 +22,11 @@ inline constexpr int kDealerRow = 280; // first slot of the dealer's row; 280 is
 
 class Table {
 public:
-    Table(TableView& view, std::uint64_t seed, const SettingsImage& settings = DefaultSettings());
+    // A table ready for a test of the given settings; dataDir is the folder its data files
+    // (the strategy charts, the default options file) are read from, empty for the working
+    // folder.
+    Table(TableView& view, std::uint64_t seed, const SettingsImage& settings = DefaultSettings(),
+          std::string dataDir = {});
 
     // --- deal driver ---
     // The Deal button. nowSeconds is a monotonic clock in whole seconds. Returns false when
