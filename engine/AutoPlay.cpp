@@ -2,8 +2,8 @@
 // clicked again or a stop limit ends the run.
 
 #include "NumberFormat.h"
-#include "betting/Records.h"
 #include "Table.h"
+#include "betting/Records.h"
 
 namespace qv {
 
@@ -18,7 +18,8 @@ void Table::AutoBtnClick() {
         QuickLookArmed = 0;
         view.SetChecked(MenuItem::QWindow, false);
         view.SetVisible(Ctl::QPanel, false);
-        for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5}) view.SetCaption(q, "");
+        for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5})
+            view.SetCaption(q, "");
     }
     view.SetCaption(Ctl::Suspend, "Graphics suspended to increase speed of calculations");
     if (!Chart.Loaded()) {
@@ -45,7 +46,8 @@ void Table::AutoBtnClick() {
     view.SetAutoPicture("btnstop.bmp");
     AutoBtnTag = 1;
     AutoRunning = 1;
-    while (AutoBtnTag != 0) DealCards();
+    while (AutoBtnTag != 0)
+        DealCards();
     ShowPerHand();
     view.SetVisible(Ctl::Panel2, true);
 }

@@ -42,7 +42,9 @@ float Table::PerHand() const {
     return HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
 }
 
-void Table::ShowPerHand() { view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand())); }
+void Table::ShowPerHand() {
+    view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand()));
+}
 
 void Table::ShowTrackingPanel() {
     view.SetNumber(Ctl::test1, WinCount);
@@ -60,7 +62,7 @@ void Table::ShowTrackingPanel() {
 
 void Table::DealCards() {
     HandsDealt += 1;
-    CardTable.fill(0);
+    ClearCardTable();
     EndAction.fill(0);
     EndSlot.fill(0);
     view.SetNumber(Ctl::counter1, HandsDealt);

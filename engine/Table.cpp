@@ -1,4 +1,6 @@
 #include "Table.h"
+#include <algorithm>
+#include <cstring>
 
 #include "HandTotals.h"
 
@@ -14,8 +16,24 @@ void Table::ShuffleAndStart() {
         Shuffle();
 }
 
+void Table::PutCard(int slot, char rank) {
+    CardTable[slot] = rank;
+    RowCount& row = Rows[static_cast<std::size_t>(slot / 10)];
+    row.cards += 1;
+    row.hard += static_cast<std::int8_t>(rank == 'A' ? 1 : CardValue(rank));
+    row.aces += rank == 'A';
+}
+
+// Empties the rows that can hold cards: those of the players in the game and the dealer's.
+void Table::ClearCardTable() {
+    const auto used = static_cast<std::size_t>(Settings.NumPlayers()) * 40;
+    std::memset(CardTable.data(), 0, std::min<std::size_t>(used, kDealerRow));
+    std::memset(CardTable.data() + kDealerRow, 0, 10);
+    std::memset(static_cast<void*>(Rows.data()), 0, sizeof Rows);
+}
+
 void Table::DrawCard(int slot) {
-    CardTable[slot] = shoe.Draw().rank;
+    PutCard(slot, shoe.Draw().rank);
     if (GraphicsOn()) {
         GetImage(slot);
         UpDateJpgs();
@@ -36,12 +54,17 @@ void Table::Shuffle1Click() {
     view.ProcessMessages();
 }
 
+// The same totals as the row scans of HandTotals.h, from the row's running count: with aces
+// as 1, one ace counts 11 when that does not pass 21 (two never can).
 int Table::AddTotal(int rowStart) {
-    return qv::AddTotal(&CardTable[rowStart], SoftAces);
+    const RowCount& row = Rows[static_cast<std::size_t>(rowStart / 10)];
+    const bool soft = row.aces > 0 && row.hard <= 11;
+    SoftAces = soft ? 1 : 0;
+    return row.hard + (soft ? 10 : 0);
 }
 
 signed char Table::AddNonAces(int rowStart) const {
-    return qv::AddNonAces(&CardTable[rowStart]);
+    return static_cast<signed char>(Rows[static_cast<std::size_t>(rowStart / 10)].hard - 1);
 }
 
 } // namespace qv

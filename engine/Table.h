@@ -109,6 +109,14 @@ public:
     std::string DataDir;
 
     std::array<char, kSlots> CardTable{};
+    // Per row of CardTable: the cards it holds and their value with aces as 1, kept as cards
+    // come and go so that totals need no scan of the row.
+    struct RowCount {
+        std::int8_t cards = 0;
+        std::int8_t hard = 0;
+        std::int8_t aces = 0;
+    };
+    std::array<RowCount, kSlots / 10> Rows{};
     int CutCard = 0;
     signed char ShoeCount = 0;
     int CurSlot = 0;
@@ -194,6 +202,8 @@ private:
     void Double(int row, bool other);
     int RecordingPath(int row, bool other);
     int DrawAnother() const;
+    void PutCard(int slot, char rank);
+    void ClearCardTable();
     void StopAtLimit();
     void LimitResets();
     void CountNetWins();

@@ -39,7 +39,8 @@ int ParseHex(std::string_view digits, std::string_view whole) {
 
 int StrToInt(std::string_view text) {
     std::string_view s = text;
-    while (!s.empty() && s[0] == ' ') s.remove_prefix(1);
+    while (!s.empty() && s[0] == ' ')
+        s.remove_prefix(1);
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         negative = s[0] == '-';

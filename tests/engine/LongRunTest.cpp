@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/HandTotals.h"
 #include "engine/Table.h"
 
 namespace qv {
@@ -21,7 +22,7 @@ bool IsRank(char c) {
     return CardValue(c) != 0;
 }
 
-void CheckDeal(const Table& table, double bankRollBefore) {
+void CheckDeal(Table& table, double bankRollBefore) {
     double expected = bankRollBefore;
     for (float r : table.SettledResult)
         expected += table.CurrentBet * r;
@@ -30,6 +31,11 @@ void CheckDeal(const Table& table, double bankRollBefore) {
         ASSERT_TRUE(r == 0 || r == 1 || r == -1 || r == 2 || r == -2 || r == 1.5f || r == -0.5f)
             << r;
     for (int row = 0; row < 29; ++row) {
+        // The running counts agree with a scan of the row.
+        signed char scanned = 0;
+        const int total = AddTotal(&table.CardTable[row * 10], scanned);
+        ASSERT_EQ(table.AddTotal(row * 10), total) << "row " << row;
+        ASSERT_EQ(table.SoftAces, scanned) << "row " << row;
         bool ended = false;
         for (int i = row * 10; i < row * 10 + 10; ++i) {
             const char c = table.CardTable[i];
