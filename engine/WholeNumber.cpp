@@ -7,8 +7,17 @@
 
 namespace qv {
 
+namespace {
+std::string ConversionMessage(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 32);
+    message.append(1, '\'').append(text).append("' is not a valid integer value");
+    return message;
+}
+} // namespace
+
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+    : std::runtime_error(ConversionMessage(text)) {}
 
 namespace {
 
