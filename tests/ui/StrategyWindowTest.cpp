@@ -227,6 +227,12 @@ TEST_F(Options, RunTestWithNewSettingsRestartsTheTest) {
     EXPECT_EQ(form->table().Settings.NumDecks(), 2);
     EXPECT_EQ(form->table().CutCard, 2 * 75 * 52 / 100);
     EXPECT_EQ(DefaultFileBytes()[1], 2);
+
+    // The change outlives the program: a table created anew (a restart) starts with it.
+    AppWindows restarted;
+    TForm1 again(restarted, 2);
+    EXPECT_EQ(again.table().Settings.NumDecks(), 2);
+    EXPECT_EQ(again.table().shoe.Size(), 104);
 }
 
 TEST_F(Options, ExitWithoutChangingKeepsTheRunningTest) {
