@@ -68,7 +68,8 @@ TEST(Toolkit, TagIsAnIntegerOnEveryObject) {
 
 TEST(Pictures, CorruptJpegIsReportedNotFatal) {
     QString why;
-    EXPECT_TRUE(DecodeJpeg(QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 24), &why).isNull());
+    const char notJpeg[] = "\xff\xd8\xff\xe0 not really a jpeg";
+    EXPECT_TRUE(DecodeJpeg(QByteArray(notJpeg, sizeof notJpeg - 1), &why).isNull());
     EXPECT_FALSE(why.isEmpty());
 
     // A real picture cut short and one with its header damaged.
