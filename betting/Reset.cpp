@@ -1,3 +1,4 @@
+#include <algorithm>
 // Resetting the betting state, and starting a test from the settings image.
 
 #include "betting/Records.h"
@@ -51,6 +52,9 @@ void Table::ResetVariables(int level) {
 }
 
 void Table::StartTest() {
+    // A table seats one to seven players; a file that says otherwise is held to that.
+    Settings[game::NumPlayers] =
+        static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, 7));
     ProgOn = ProgByte(Settings, prog::ProgEnable) != 0;
     WLOn = TrackByte(Settings, track::WLEnable) != 0;
     BTOn = TrackByte(Settings, track::BTEnable) != 0;

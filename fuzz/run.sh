@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each for a
+# bounded time on a copy of the committed seed corpus. Usage: fuzz/run.sh [SECONDS_PER_TARGET]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+bash scripts/install-deps.sh
+if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "ok installed"; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
+fi
+build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVANE_FUZZ=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_GUI=OFF -DQUORVANE_TESTS=OFF \
+  -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF >/dev/null
+cmake --build "$build" --target fuzz_options fuzz_chart fuzz_numbers
+status=0
+for target in options chart numbers; do
+  work=$(mktemp -d)
+  cp -r "fuzz/corpus/$target/." "$work/"
+  echo "== fuzz_$target for ${seconds}s"
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$build/fuzz_$target-" "$work" 2>"$build/fuzz_$target.log"; then
+    echo "FINDING in fuzz_$target: see $build/fuzz_$target.log and $build/fuzz_$target-*"
+    status=1
+  fi
+  grep -E "stat::number_of_executed_units|stat::new_units_added" "$build/fuzz_$target.log" || true
+  rm -rf "$work"
+done
+exit $status
