@@ -1,5 +1,6 @@
 // Settling player 1's rows in money and handing the deal to the betting engine.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Table.h"
@@ -66,7 +67,8 @@ void Table::AdjustWinnings() {
     }
     CurrentBet = CheckLimits(BetUnits * UnitSize);
     // With a unit of 0 dollars there are no units to carry the bet back into.
-    if (UnitSize != 0) BetUnits = CurrentBet / UnitSize;
+    // The division may round a bet of 255 units just past 255: units stay within 0..255.
+    if (UnitSize != 0) BetUnits = std::clamp(CurrentBet / UnitSize, 0.0f, 255.0f);
     if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
     SettledResult = HandResult;
     HandResult.fill(0.0f);

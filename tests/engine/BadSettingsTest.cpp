@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/Table.h"
 
@@ -29,6 +33,27 @@ TEST(BadSettings, EveryByteSetPlaysWithSevenPlayersAtMost) {
     EXPECT_EQ(table.Settings.NumDecks(), 2);
     PlayAndCheck(table, 300);
 }
+
+// Options files the fuzz targets made, kept as they found them.
+class Finding : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Finding, PlaysWithinBounds) {
+    const std::string path = std::string(QUORVANE_FINDINGS) + "/" + GetParam();
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    SettingsImage image;
+    for (std::size_t i = 0; i < bytes.size() && i < image.bytes.size(); ++i)
+        image.bytes[i] = static_cast<std::uint8_t>(bytes[i]);
+    NullView view;
+    Table table(view, 7, image, QUORVANE_SHIPPED_DATA);
+    PlayAndCheck(table, 300);
+}
+
+// every-byte-ff: 255 players wrote past the card table.
+// bet-units-round-off: a bet of 255 units of $160,330 divided back into units gave 255.00002.
+INSTANTIATE_TEST_SUITE_P(FuzzFindings, Finding,
+                         ::testing::Values("every-byte-ff.sav", "bet-units-round-off.sav"));
 
 TEST(BadSettings, AllZeroImagePlaysOnePlayer) {
     NullView view;
