@@ -13,7 +13,7 @@ fi
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_GUI=OFF -DQUORVANE_TESTS=OFF \
-  -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF >/dev/null
+  -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF -DQUORVANE_SIM=OFF >/dev/null
 cmake --build "$build" --target fuzz_options fuzz_chart fuzz_numbers
 status=0
 for target in options chart numbers; do
