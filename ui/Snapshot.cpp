@@ -101,17 +101,20 @@ int BenchStopLatency(TForm1& form) {
     return 0;
 }
 
-int BenchAutomaticRun(TForm1& form, double deals) {
+int BenchAutomaticRun(TForm1& form, double deals, double seconds) {
     form.show();
     ProcessMessages();
-    form.StopAutoAt(deals);
+    if (deals > 0) form.StopAutoAt(deals);
+    if (seconds > 0)
+        form.StopAutoBy(std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(static_cast<long long>(seconds * 1000)));
     const auto start = std::chrono::steady_clock::now();
     form.AutoBtnClick();
-    const double seconds =
+    const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double played = form.table().HandsDealt;
     std::printf("automatic run in the window: %.0f deals in %.3f s, %.0f deals per second\n",
-                played, seconds, played / seconds);
+                played, elapsed, played / elapsed);
     return 0;
 }
 

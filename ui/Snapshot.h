@@ -10,9 +10,9 @@ namespace qv::ui {
 // returns the exit code.
 int SaveSnapshot(AppWindows& windows, const StartOptions& options);
 
-// Runs deals with the Auto button in the real window until about that many were played;
-// prints the deals per second.
-int BenchAutomaticRun(TForm1& form, double deals);
+// Runs deals with the Auto button in the real window until about that many were played, or
+// for about that many seconds (0: no such bound); prints the deals per second.
+int BenchAutomaticRun(TForm1& form, double deals, double seconds = 0);
 
 // Starts an automatic run, clicks Auto a second later and prints how long the run took to end.
 int BenchStopLatency(TForm1& form);

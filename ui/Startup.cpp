@@ -40,7 +40,8 @@ int RunProgram(QApplication& app, const StartOptions& options) {
 
     splash.SetStart([&form] { form.ShuffleAndStart(true); });
     if (!options.snapshot.empty()) return SaveSnapshot(windows, options);
-    if (options.benchDeals > 0) return BenchAutomaticRun(form, options.benchDeals);
+    if (options.benchDeals > 0 || options.benchSeconds > 0)
+        return BenchAutomaticRun(form, options.benchDeals, options.benchSeconds);
     if (options.benchStop) return BenchStopLatency(form);
     splash.show();
     return app.exec();

@@ -15,8 +15,9 @@ struct StartOptions {
     std::string window = "table";
     int deals = 0;
     bool untilSplit = false;
-    double benchDeals = 0;  // an automatic run of this many deals, timed
-    bool benchStop = false; // how soon a click on Auto ends a run
+    double benchDeals = 0;   // an automatic run of this many deals, timed
+    bool benchStop = false;  // how soon a click on Auto ends a run
+    double benchSeconds = 0; // an automatic run of this many seconds
 };
 
 // Creates every window, runs the message loop until the main window closes, and returns the

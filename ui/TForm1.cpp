@@ -198,8 +198,11 @@ void TForm1::ProcessMessages() {
         const auto now = std::chrono::steady_clock::now();
         if (now - lastMessages_ < std::chrono::milliseconds(20)) return;
         lastMessages_ = now;
-        if (stopAutoAt_ > 0 && table_->HandsDealt >= stopAutoAt_ && table_->AutoRunning == 1) {
+        const bool enoughDeals = stopAutoAt_ > 0 && table_->HandsDealt >= stopAutoAt_;
+        const bool timeUp = stopAutoBy_ && now >= *stopAutoBy_;
+        if ((enoughDeals || timeUp) && table_->AutoRunning == 1) {
             stopAutoAt_ = 0;
+            stopAutoBy_.reset();
             table_->AutoBtnClick();
         }
     }

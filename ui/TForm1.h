@@ -79,8 +79,10 @@ public:
     void Tester1Click();
     void NormalPlay1Click();
     void nextbetExit();
-    // Makes the next automatic run stop itself once this many deals were played (benchmarks).
+    // Makes the next automatic run stop itself once this many deals were played, or once the
+    // time has come (benchmarks and soak runs).
     void StopAutoAt(double deals) { stopAutoAt_ = deals; }
+    void StopAutoBy(std::chrono::steady_clock::time_point when) { stopAutoBy_ = when; }
 
 protected:
     void FormClose() override;
@@ -108,6 +110,7 @@ private:
     std::array<bool, static_cast<std::size_t>(Ctl::Count)> textPending_{};
     std::chrono::steady_clock::time_point lastMessages_{};
     double stopAutoAt_ = 0; // a benchmark run stops itself after this many deals
+    std::optional<std::chrono::steady_clock::time_point> stopAutoBy_;
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
     std::unique_ptr<Table> table_;

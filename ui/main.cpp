@@ -18,7 +18,8 @@ namespace {
 void PrintHelp() {
     std::puts(
         "Usage: quorvane [--seed N] [--snapshot FILE.png [--window NAME] [--deals N]\n"
-        "                [--until-split]] [--bench-auto N] [--bench-stop]\n"
+        "                [--until-split]] [--bench-auto N] [--bench-seconds S]\n"
+        "                [--bench-stop]\n"
         "\n"
         "Opens the Quorvane Progression Tester on its splash window; a click or a key leads to\n"
         "the table. The program works in its data folder ($QUORVANE_DATA_DIR, or\n"
@@ -32,6 +33,7 @@ void PrintHelp() {
         "                     tracking, special, charts, about, help, limit, stats, quicklook\n"
         "  --bench-auto N     run N deals with the Auto button in the real window and print\n"
         "                     deals per second\n"
+        "  --bench-seconds S  the same, for S seconds\n"
         "  --bench-stop       start an automatic run, click Auto a second later and print how\n"
         "                     soon the run ended\n"
         "  --help             show this text");
@@ -53,6 +55,8 @@ bool Parse(int argc, char** argv, qv::ui::StartOptions& options, int& exitCode) 
             options.deals = std::atoi(argv[++i]);
         } else if (!std::strcmp(a, "--until-split")) {
             options.untilSplit = true;
+        } else if (!std::strcmp(a, "--bench-seconds") && hasValue) {
+            options.benchSeconds = std::atof(argv[++i]);
         } else if (!std::strcmp(a, "--bench-stop")) {
             options.benchStop = true;
         } else if (!std::strcmp(a, "--bench-auto") && hasValue) {
