@@ -38,6 +38,7 @@ void Table::ResetVariables(int level) {
         Shuffle();
     if (level > 2) return;
     if (level == 0) {
+        History.Clear();
         HandsDealt = 0;
         TotalWagered = 0;
         UpperLimit = LowerLimit = 0;

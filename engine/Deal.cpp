@@ -95,6 +95,7 @@ void Table::DealCards() {
         DealerPlays();
     }
     AdjustWinnings();
+    History.Add(BankRoll);
     view.SetNumber(Ctl::newwinnings, BankRoll);
     if (shoe.CardPos > CutCard) {
         for (int i = 0; i < 3; ++i)

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "../options/SettingsImage.h"
+#include "BankrollHistory.h"
 #include "HandTotals.h"
 #include "Shoe.h"
 #include "StrategyChart.h"
@@ -168,6 +169,8 @@ public:
     double LowerLimit = 0;
     int UpperLimitStep = 0;
     int LowerLimitStep = 0;
+    // The bankroll after every deal of the current test, in a bounded number of buckets.
+    BankrollHistory History;
     // Whether the quick-look lines are written (kept as the tag of Q1).
     int QuickLookArmed = 0;
     // test8 shows the word "reset".

@@ -9,6 +9,7 @@
 
 #include "AboutBox.h"
 #include "ChartsWindow.h"
+#include "GraphWindow.h"
 #include "HelpWindow.h"
 #include "SplashScreen.h"
 #include "TForm1.h"
@@ -55,8 +56,16 @@ bool Save(QWidget* window, const std::string& file) {
 int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
     TForm1& form = *windows.Form1;
     form.show();
-    PlayDeals(form, options);
     const std::string& name = options.window;
+    if (name == "graph") {
+        // The deals are an automatic run; the graph is drawn at its end.
+        form.StopAutoAt(std::max(options.deals, 1));
+        form.AutoBtnClick();
+        form.Graph1Click();
+        ProcessMessages();
+        return Save(form.Graph(), options.snapshot) ? 0 : 1;
+    }
+    PlayDeals(form, options);
     if (name == "stats") form.Stats1Click();
     if (name == "quicklook") form.QWindowClick();
     if (name == "options") windows.Strategy->LoadOptionsData(kDefaultOptionsFile);

@@ -64,6 +64,7 @@ TForm1::~TForm1() = default;
 void TForm1::DealNowClick() {
     table_->DealNowClick(MonotonicSeconds());
     FlushNumbers();
+    RefreshGraph();
 }
 
 void TForm1::Shuffle1Click() {
@@ -182,6 +183,7 @@ void TForm1::Strategy1Click() {
     ShowModal(*windows_.Strategy);
     if (Tag() == 0) table_->ReturnData();
     FlushNumbers();
+    RefreshGraph();
 }
 
 void TForm1::FormClose() {
@@ -195,16 +197,16 @@ void TForm1::ProcessMessages() {
     // During an automatic run the engine asks for this thousands of times a second: let the
     // messages run at most every 20 ms, which still sees a click on Auto at once.
     if (table_ && table_->AutoRunning != 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastMessages_ < std::chrono::milliseconds(20)) return;
-        lastMessages_ = now;
         const bool enoughDeals = stopAutoAt_ > 0 && table_->HandsDealt >= stopAutoAt_;
+        const auto now = std::chrono::steady_clock::now();
         const bool timeUp = stopAutoBy_ && now >= *stopAutoBy_;
         if ((enoughDeals || timeUp) && table_->AutoRunning == 1) {
             stopAutoAt_ = 0;
             stopAutoBy_.reset();
             table_->AutoBtnClick();
         }
+        if (now - lastMessages_ < std::chrono::milliseconds(20)) return;
+        lastMessages_ = now;
     }
     FlushNumbers();
     ui::ProcessMessages();

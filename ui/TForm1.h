@@ -76,6 +76,13 @@ public:
     void TWindowClick();
     void BitBtn1Click();
     void Exit1Click() { Close(); }
+    // The bankroll graph of the current test (beyond the classic menu).
+    void Graph1Click();
+    // Brings an open graph up to date.
+    void RefreshGraph();
+    class TGraph* Graph() const {
+        return graph_;
+    }
     void Tester1Click();
     void NormalPlay1Click();
     void nextbetExit();
@@ -113,6 +120,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> stopAutoBy_;
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
+    class TGraph* graph_ = nullptr;
     std::unique_ptr<Table> table_;
 };
 

@@ -263,6 +263,8 @@ void TForm1::BuildMenu() {
     spacer();
     onTrigger(bar->addAction("&Stats"), &TForm1::Stats1Click);
     spacer();
+    onTrigger(bar->addAction("&Graph"), &TForm1::Graph1Click);
+    spacer();
     QMenu* help = bar->addMenu("&Help");
     connect(help->addAction("&Contents"), &QAction::triggered, this,
             Handler([this] { ContentsClick(); }));

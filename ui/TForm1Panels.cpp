@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "GraphWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
 #include "engine/NumberFormat.h"
@@ -13,6 +14,21 @@ namespace qv::ui {
 void TForm1::AutoBtnClick() {
     table_->AutoBtnClick();
     FlushNumbers();
+    RefreshGraph();
+}
+
+void TForm1::Graph1Click() {
+    if (!graph_) graph_ = new TGraph(this);
+    graph_->show();
+    graph_->raise();
+    graph_->activateWindow();
+    RefreshGraph();
+}
+
+void TForm1::RefreshGraph() {
+    if (!graph_ || !graph_->isVisible()) return;
+    const Table& t = *table_;
+    graph_->Refresh(t.History, t.StartBankRoll, t.UpperLimit, t.LowerLimit);
 }
 
 void TForm1::Stats1Click() {
@@ -58,6 +74,7 @@ void TForm1::TWindowClick() {
 void TForm1::BitBtn1Click() {
     table_->BitBtn1Click();
     FlushNumbers();
+    RefreshGraph();
 }
 
 void TForm1::Tester1Click() {

@@ -35,7 +35,9 @@ void ExpectBucketsMatch(const BankrollHistory& history, const std::vector<double
         SCOPED_TRACE(i);
         ASSERT_EQ(b.firstDeal, next);
         ASSERT_GE(b.deals, 1u);
-        if (i + 1 < buckets.size()) ASSERT_EQ(b.deals, history.DealsPerBucket());
+        if (i + 1 < buckets.size()) {
+            ASSERT_EQ(b.deals, history.DealsPerBucket());
+        }
         ASSERT_LE(b.deals, history.DealsPerBucket());
         const auto from = walk.begin() + static_cast<std::ptrdiff_t>(b.firstDeal - 1);
         const auto to = walk.begin() + static_cast<std::ptrdiff_t>(b.LastDeal());

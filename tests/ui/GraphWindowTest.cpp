@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/BankrollHistory.h"
+#include "tests/ui/ModalHelpers.h"
+#include "ui/GraphWindow.h"
+
+namespace qv::ui {
+namespace {
+
+// A test as the table plays it: from a starting bankroll, won or lost bets of smallest..largest
+// a deal.
+struct Walk {
+    BankrollHistory history;
+    double start = 1000, final = 1000, low = 1000, high = 1000;
+};
+
+Walk RandomWalk(int deals, unsigned seed, int smallest = 1, int largest = 10) {
+    Walk walk;
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> bet(smallest, largest), won(0, 1);
+    double bankroll = walk.start;
+    for (int i = 0; i < deals; ++i) {
+        bankroll += won(gen) != 0 ? bet(gen) : -bet(gen);
+        walk.low = std::min(walk.low, bankroll);
+        walk.high = std::max(walk.high, bankroll);
+        walk.history.Add(bankroll);
+    }
+    walk.final = bankroll;
+    return walk;
+}
+
+std::pair<double, double> YRange(const QList<QPointF>& points) {
+    const auto [low, high] = std::minmax_element(
+        points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    return {low->y(), high->y()};
+}
+
+TEST(GraphWindow, DrawsAHundredThousandDealsInABoundedNumberOfPoints) {
+    const Walk walk = RandomWalk(100'000, 3);
+    TGraph graph;
+    graph.show(); // open while the table plays, as the user has it
+    QApplication::processEvents();
+    graph.Refresh(walk.history, walk.start, 1500, 500);
+    QApplication::processEvents();
+
+    const QList<QPointF> line = graph.BankrollLine()->points();
+    const QList<QPointF> high = graph.Band()->upperSeries()->points();
+    const QList<QPointF> low = graph.Band()->lowerSeries()->points();
+    const auto buckets = static_cast<qsizetype>(walk.history.Buckets().size());
+    EXPECT_LE(line.size(), static_cast<qsizetype>(BankrollHistory::kMaxBuckets) + 1);
+    EXPECT_EQ(line.size(), buckets + 1);
+    EXPECT_EQ(high.size(), buckets + 1);
+    EXPECT_EQ(low.size(), buckets + 1);
+    // From the starting bankroll at deal 0 to the last bankroll at the last deal, every point
+    // of the line inside the band, and the band reaching the very lowest and highest values.
+    EXPECT_EQ(line.front(), QPointF(0, walk.start));
+    EXPECT_EQ(line.back(), QPointF(100'000, walk.final));
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        ASSERT_EQ(line[i].x(), high[i].x()) << i;
+        ASSERT_EQ(line[i].x(), low[i].x()) << i;
+        ASSERT_LE(low[i].y(), line[i].y()) << i;
+        ASSERT_LE(line[i].y(), high[i].y()) << i;
+    }
+    EXPECT_EQ(YRange(low).first, walk.low);
+    EXPECT_EQ(YRange(high).second, walk.high);
+
+    EXPECT_EQ(graph.DealsAxis()->min(), 0);
+    EXPECT_EQ(graph.DealsAxis()->max(), 100'000);
+    EXPECT_LT(graph.BankrollAxis()->min(), std::min(walk.low, 500.0));
+    EXPECT_GT(graph.BankrollAxis()->max(), std::max(walk.high, 1500.0));
+    EXPECT_EQ(graph.Summary()->text().left(14), "100,000 deals ");
+
+    // A new test starts with the window open.
+    graph.Refresh(BankrollHistory(), walk.start, 1500, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(graph.BankrollLine()->count(), 1);
+    EXPECT_EQ(graph.DealsAxis()->max(), 10);
+}
+
+TEST(GraphWindow, LevelLinesAtTheStartAndAtTheLimitsThatAreSet) {
+    const Walk walk = RandomWalk(500, 4);
+    TGraph graph;
+    struct Case {
+        double upper, lower;
+    };
+    for (const Case c : {Case{1200, 800}, Case{0, 800}, Case{1200, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.upper << " " << c.lower);
+        graph.Refresh(walk.history, walk.start, c.upper, c.lower);
+        const struct {
+            QLineSeries* series;
+            double value;
+        } levels[] = {{graph.StartLine(), walk.start},
+                      {graph.UpperLine(), c.upper},
+                      {graph.LowerLine(), c.lower}};
+        for (const auto& level : levels) {
+            EXPECT_EQ(level.series->isVisible(), level.value != 0)
+                << level.series->name().toStdString();
+            if (level.value == 0) continue;
+            const QList<QPointF> points = level.series->points();
+            ASSERT_EQ(points.size(), 2);
+            EXPECT_EQ(points[0], QPointF(0, level.value));
+            EXPECT_EQ(points[1], QPointF(500, level.value));
+        }
+    }
+    // A new test: nothing but the starting bankroll.
+    graph.Refresh(BankrollHistory(), 2000, 0, 0);
+    EXPECT_EQ(graph.BankrollLine()->points(), QList<QPointF>{QPointF(0, 2000)});
+    EXPECT_TRUE(graph.StartLine()->isVisible());
+    EXPECT_LT(graph.BankrollAxis()->min(), 2000);
+    EXPECT_GT(graph.BankrollAxis()->max(), 2000);
+}
+
+TEST(GraphWindow, DataFileHasTheHeaderAndOneLinePerBucket) {
+    BankrollHistory history;
+    for (const double bankroll : {1010.0, 1002.5, 990.0, 995.0, 1001.0})
+        history.Add(bankroll);
+    for (int i = 0; i < 3000; ++i) // merges: the buckets become two deals wide
+        history.Add(1000 + i % 7);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bankroll.csv");
+    ASSERT_TRUE(TGraph::WriteData(history.Buckets(), file));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    std::vector<std::string> lines;
+    for (const QString& line : QString::fromUtf8(in.readAll()).split('\n'))
+        lines.push_back(line.toStdString());
+    ASSERT_EQ(lines.size(), history.Buckets().size() + 2);
+    EXPECT_EQ(lines[0], "deal_first,deal_last,min,max,last");
+    EXPECT_EQ(lines[1], "1,2,1002.5,1010,1002.5");
+    EXPECT_EQ(lines[2], "3,4,990,995,995");
+    EXPECT_EQ(lines[lines.size() - 2], "3005,3005,1003,1003,1003");
+    EXPECT_EQ(lines.back(), ""); // the last line ends too
+
+    EXPECT_FALSE(TGraph::WriteData(history.Buckets(), dir.filePath("missing/bankroll.csv")));
+}
+
+TEST(GraphWindow, SavesThePictureOfTheChart) {
+    const Walk walk = RandomWalk(2000, 5);
+    TGraph graph;
+    graph.Refresh(walk.history, walk.start, 0, 900);
+    graph.show();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("graph.png");
+    ASSERT_TRUE(graph.SavePicture(file));
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), graph.ChartView()->size() * graph.ChartView()->devicePixelRatio());
+    EXPECT_FALSE(graph.SavePicture(dir.filePath("missing/graph.png")));
+}
+
+// Clicks a button; answers the file dialog it opens with that file (running beforeAccept
+// just before), and records and closes any message box that follows.
+QStringList ClickAndSaveAs(
+    QPushButton* button, const QString& file, QString* filter,
+    const std::function<void()>& beforeAccept = [] {}) {
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            *filter = dialog->nameFilters().join(";;");
+            // Typed into the name box, as a user types it.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            beforeAccept();
+            static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
+        }
+    });
+    timer.start();
+    return test::RunClosingMessageBoxes([button] { button->click(); });
+}
+
+TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
+    const Walk walk = RandomWalk(300, 6);
+    TGraph graph;
+    graph.Refresh(walk.history, walk.start, 0, 0);
+    graph.show();
+    EXPECT_EQ(graph.SavePictureButton()->text(), "Save &Picture\u2026");
+    EXPECT_EQ(graph.SaveDataButton()->text(), "Save &Data\u2026");
+    QTemporaryDir dir;
+    QString filter;
+
+    EXPECT_TRUE(ClickAndSaveAs(graph.SavePictureButton(), dir.filePath("shot"), &filter).isEmpty());
+    EXPECT_EQ(filter, "PNG pictures (*.png)");
+    EXPECT_FALSE(QImage(dir.filePath("shot.png")).isNull());
+
+    EXPECT_TRUE(ClickAndSaveAs(graph.SaveDataButton(), dir.filePath("deals"), &filter).isEmpty());
+    EXPECT_EQ(filter, "CSV files (*.csv)");
+    QFile data(dir.filePath("deals.csv"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(data.readLine(), "deal_first,deal_last,min,max,last\n");
+
+    // The folder chosen is gone when the file is written.
+    QDir(dir.path()).mkdir("gone");
+    const QString missing = dir.filePath("gone/deals.csv");
+    const QStringList errors = ClickAndSaveAs(graph.SaveDataButton(), missing, &filter, [&] {
+        QDir(dir.filePath("gone")).removeRecursively();
+    });
+    EXPECT_EQ(errors.join('|').toStdString(),
+              ("The data could not be saved to " + missing + ".").toStdString());
+    EXPECT_TRUE(graph.isVisible());
+}
+
+TEST(GraphWindow, IsAModelessResizableWindowThatCloses) {
+    TGraph graph;
+    graph.show();
+    EXPECT_EQ(graph.windowTitle(), "Bankroll Graph");
+    EXPECT_FALSE(graph.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QSize before = graph.size();
+    graph.resize(before + QSize(200, 100));
+    EXPECT_EQ(graph.size(), before + QSize(200, 100));
+    EXPECT_EQ(graph.DealsAxis()->titleText(), "Deals");
+    EXPECT_EQ(graph.BankrollAxis()->titleText(), "Bankroll ($)");
+    graph.CloseButton()->click();
+    EXPECT_FALSE(graph.isVisible());
+}
+
+// Writes the picture of the window after a test of 100,000 deals with a lower limit of $500
+// to /tmp/shots/graph.png.
+TEST(GraphWindow, DISABLED_Screenshot) {
+    const Walk walk = RandomWalk(100'000, 11, 10, 10);
+    TGraph graph;
+    graph.Refresh(walk.history, walk.start, 0, 500);
+    graph.show();
+    QDir().mkpath("/tmp/shots");
+    EXPECT_TRUE(graph.grab().save("/tmp/shots/graph.png"));
+}
+
+} // namespace
+} // namespace qv::ui

@@ -1,0 +1,296 @@
+#include "GraphWindow.h"
+
+#include <QAreaSeries>
+#include <QChartView>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Fonts.h"
+#include "Toolkit.h"
+#include "engine/NumberFormat.h"
+
+namespace qv::ui {
+
+namespace {
+
+// A step of 1, 2 or 5 times a power of ten that cuts the span into about that many parts.
+double NiceStep(double span, int parts) {
+    const double raw = span / parts;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double leading = raw / magnitude;
+    const double nice = leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10;
+    return nice * magnitude;
+}
+
+// The axis lays out its ticks at each change; the range and the step are changed in the order
+// that never asks it for more ticks than before or after (a wide range with the step of a
+// narrow one would be thousands or millions of ticks).
+void SetTicks(QValueAxis* axis, double from, double to, int parts, double smallestStep) {
+    const double step = std::max(NiceStep(to - from, parts), smallestStep);
+    if (step >= axis->tickInterval()) {
+        axis->setTickInterval(step);
+        axis->setRange(from, to);
+    } else {
+        axis->setRange(from, to);
+        axis->setTickInterval(step);
+    }
+    axis->setLabelFormat(step < 1 ? "%'.2f" : "%'.0f"); // thousands grouped
+}
+
+QString Money(double value) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const int decimals = value == std::floor(value) ? 0 : 2;
+    return (value < 0 ? "-$" : "$") + english.toString(std::abs(value), 'f', decimals);
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& color, qreal width,
+                     Qt::PenStyle style) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QPen pen(color);
+    pen.setWidthF(width);
+    pen.setStyle(style);
+    series->setPen(pen);
+    chart->addSeries(series);
+    return series;
+}
+
+QAreaSeries* AddBand(QChart* chart, const QString& name, const QColor& color) {
+    auto* band = new QAreaSeries(new QLineSeries, new QLineSeries);
+    band->setName(name);
+    band->setPen(Qt::NoPen);
+    band->setBrush(color);
+    chart->addSeries(band);
+    return band;
+}
+
+void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
+    for (QLegendMarker* marker : chart->legend()->markers(series))
+        marker->setVisible(shown);
+}
+
+} // namespace
+
+TGraph::TGraph(QWidget* parent) : Window(parent) {
+    setObjectName("Graph");
+    setWindowTitle("Bankroll Graph");
+    setModal(false);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    setMinimumSize(480, 320);
+    resize(800, 520);
+    setFont(SansFont(12));
+    buckets_.reserve(BankrollHistory::kMaxBuckets);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    BuildChart();
+    layout->addWidget(view_, 1);
+    BuildButtons();
+    Refresh(BankrollHistory(), 0, 0, 0);
+}
+
+// --- layout ---
+
+void TGraph::BuildChart() {
+    chart_ = new QChart;
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    chart_->setMargins(QMargins(6, 6, 12, 6));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setFont(SansFont(12));
+
+    // Drawn in this order: the band under the bankroll line, the level lines on top.
+    band_ = AddBand(chart_, "Low\u2013high range", QColor(66, 133, 214, 70));
+    line_ = AddLine(chart_, "Bankroll", QColor(20, 70, 140), 1.2, Qt::SolidLine);
+    startLine_ = AddLine(chart_, "Starting bankroll", QColor(90, 90, 90), 1.5, Qt::DashLine);
+    upperLine_ = AddLine(chart_, "Upper limit", QColor(30, 130, 60), 1.5, Qt::DashLine);
+    lowerLine_ = AddLine(chart_, "Lower limit", QColor(200, 40, 40), 1.5, Qt::DashLine);
+
+    QFont titleFont = SansFont(13);
+    titleFont.setBold(true);
+    dealsAxis_ = new QValueAxis;
+    dealsAxis_->setTitleText("Deals");
+    bankrollAxis_ = new QValueAxis;
+    bankrollAxis_->setTitleText("Bankroll ($)");
+    for (QValueAxis* axis : {dealsAxis_, bankrollAxis_}) {
+        axis->setTitleFont(titleFont);
+        axis->setLabelsFont(SansFont(11));
+        axis->setGridLineColor(QColor(225, 225, 225));
+        axis->setMinorTickCount(0);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+    }
+    chart_->addAxis(dealsAxis_, Qt::AlignBottom);
+    chart_->addAxis(bankrollAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart_->series()) {
+        series->attachAxis(dealsAxis_);
+        series->attachAxis(bankrollAxis_);
+    }
+
+    view_ = new QChartView(chart_, this);
+    view_->setObjectName("ChartView");
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+}
+
+void TGraph::BuildButtons() {
+    summary_ = new QLabel(this);
+    summary_->setObjectName("Summary");
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    savePicture_ = new QPushButton("Save &Picture\u2026", this);
+    savePicture_->setObjectName("SavePicture");
+    saveData_ = new QPushButton("Save &Data\u2026", this);
+    saveData_->setObjectName("SaveData");
+    close_ = new QPushButton("&Close", this);
+    close_->setObjectName("CloseButton");
+    for (QPushButton* button : {savePicture_, saveData_, close_})
+        button->setAutoDefault(false);
+    close_->setDefault(true);
+    connect(savePicture_, &QPushButton::clicked, this, Handler([this] { SavePictureClick(); }));
+    connect(saveData_, &QPushButton::clicked, this, Handler([this] { SaveDataClick(); }));
+    connect(close_, &QPushButton::clicked, this, Handler([this] { CloseClick(); }));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(summary_, 1);
+    row->addWidget(savePicture_);
+    row->addWidget(saveData_);
+    row->addSpacing(12);
+    row->addWidget(close_);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+// --- drawing ---
+
+void TGraph::Refresh(const BankrollHistory& history, double start, double upper, double lower) {
+    const auto buckets = history.Buckets();
+    buckets_.assign(buckets.begin(), buckets.end());
+    deals_ = history.Deals();
+    DrawSeries(start);
+    ShowInLegend(chart_, band_, history.DealsPerBucket() > 1);
+    SetAxes(start, upper, lower);
+    DrawLevel(startLine_, start, true);
+    DrawLevel(upperLine_, upper, upper != 0);
+    DrawLevel(lowerLine_, lower, lower != 0);
+    WriteSummary(start);
+}
+
+// One point per bucket at its last deal, after the starting bankroll at deal 0.
+void TGraph::DrawSeries(double start) {
+    QList<QPointF> last, high, low;
+    for (QList<QPointF>* points : {&last, &high, &low}) {
+        points->reserve(static_cast<qsizetype>(buckets_.size()) + 1);
+        points->append(QPointF(0, start));
+    }
+    for (const BankrollBucket& b : buckets_) {
+        const auto x = static_cast<double>(b.LastDeal());
+        last.append(QPointF(x, b.last));
+        high.append(QPointF(x, b.high));
+        low.append(QPointF(x, b.low));
+    }
+    line_->replace(last);
+    band_->upperSeries()->replace(high);
+    band_->lowerSeries()->replace(low);
+}
+
+// The deals from 0 to the last one; the bankrolls of the test and the levels drawn, with a
+// margin above and below.
+void TGraph::SetAxes(double start, double upper, double lower) {
+    double low = start, high = start;
+    for (const BankrollBucket& b : buckets_) {
+        low = std::min(low, b.low);
+        high = std::max(high, b.high);
+    }
+    for (const double level : {upper, lower}) {
+        if (level == 0) continue;
+        low = std::min(low, level);
+        high = std::max(high, level);
+    }
+    double margin = (high - low) * 0.05;
+    if (margin == 0) margin = std::max(1.0, std::abs(high) * 0.05);
+    SetTicks(bankrollAxis_, low - margin, high + margin, 8, 0.01);
+    SetTicks(dealsAxis_, 0, std::max(static_cast<double>(deals_), 10.0), 8, 1);
+}
+
+void TGraph::DrawLevel(QLineSeries* series, double value, bool shown) {
+    series->replace({QPointF(dealsAxis_->min(), value), QPointF(dealsAxis_->max(), value)});
+    series->setVisible(shown);
+    ShowInLegend(chart_, series, shown);
+}
+
+void TGraph::WriteSummary(double start) {
+    if (buckets_.empty()) {
+        summary_->setText("No deals yet. Starting bankroll " + Money(start) + ".");
+        return;
+    }
+    double low = buckets_.front().low, high = buckets_.front().high;
+    for (const BankrollBucket& b : buckets_) {
+        low = std::min(low, b.low);
+        high = std::max(high, b.high);
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString deals = english.toString(static_cast<qulonglong>(deals_));
+    summary_->setText(QString("%1 %2    Bankroll %3    High %4    Low %5")
+                          .arg(deals, deals_ == 1 ? "deal" : "deals", Money(buckets_.back().last),
+                               Money(high), Money(low)));
+}
+
+// --- files ---
+
+bool TGraph::SavePicture(const QString& fileName) {
+    return view_->grab().save(fileName, "PNG");
+}
+
+bool TGraph::SaveData(const QString& fileName) const {
+    return WriteData(buckets_, fileName);
+}
+
+bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& fileName) {
+    std::string text = "deal_first,deal_last,min,max,last\n";
+    for (const BankrollBucket& b : buckets) {
+        text += std::to_string(b.firstDeal) + ',' + std::to_string(b.LastDeal()) + ',' +
+                FormatGeneral(b.low) + ',' + FormatGeneral(b.high) + ',' + FormatGeneral(b.last) +
+                '\n';
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto size = static_cast<qint64>(text.size());
+    return file.write(text.data(), size) == size && file.commit();
+}
+
+QString TGraph::AskFileName(const QString& title, const QString& name, const QString& filter,
+                            const QString& suffix) {
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+void TGraph::SavePictureClick() {
+    const QString file = AskFileName("Save Picture", "bankroll.png", "PNG pictures (*.png)", "png");
+    if (!file.isEmpty() && !SavePicture(file))
+        ShowError("The picture could not be saved to " + file + ".");
+}
+
+void TGraph::SaveDataClick() {
+    const QString file = AskFileName("Save Data", "bankroll.csv", "CSV files (*.csv)", "csv");
+    if (!file.isEmpty() && !SaveData(file))
+        ShowError("The data could not be saved to " + file + ".");
+}
+
+} // namespace qv::ui
