@@ -125,7 +125,9 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
             ASSERT_LE(table.WinCount + table.LossCount, table.HandsDealt);
             for (char c : table.CardTable)
                 ASSERT_TRUE(c == 0 || CardValue(c) != 0);
-            if (table.shoe.CardPos == 0) ASSERT_EQ(RankCounts(table.shoe), composition);
+            if (table.shoe.CardPos == 0) {
+                ASSERT_EQ(RankCounts(table.shoe), composition);
+            }
             table.AutoRunning = 1; // a stop limit ends a run; this test plays on
         }
     }

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Figures of the batch simulator on a fixed test: one player, 6 decks dealt to 75%, dealer
+# stands on soft 17, doubling after splits, no surrender, a small Martingale
+# (bench/martingale.sav, written by bench/make-martingale.py).
+#
+#   bash bench/sim-figures.sh            # deals per second, 1 and 2 threads; instructions a deal
+#
+# Settings by environment: BUILD_DIR (default build), DEALS per session (default 2000000),
+# SESSIONS (default 8), CALLGRIND_DEALS (default 200000; 0 skips the count).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sim="${BUILD_DIR:-build}/quorvane-sim"
+options=bench/martingale.sav
+deals="${DEALS:-2000000}"
+sessions="${SESSIONS:-8}"
+callgrind_deals="${CALLGRIND_DEALS:-200000}"
+
+if [ ! -x "$sim" ]; then
+  echo "no $sim: build it first (cmake --build ${BUILD_DIR:-build} --target quorvane-sim)" >&2
+  exit 1
+fi
+
+# Deals per second of wall-clock time, and per second of processor time (which does not
+# suffer when other programs share the cores).
+rate() {
+  local threads=$1 times
+  TIMEFORMAT='%R %U %S'
+  times=$( { time "$sim" run "$options" --deals "$deals" --sessions "$sessions" --seed 1 \
+               --threads "$threads" --signature --no-progress >/dev/null; } 2>&1 )
+  awk -v n=$((deals * sessions)) -v t="$threads" -v times="$times" 'BEGIN {
+    split(times, x, " "); wall = x[1]; cpu = x[2] + x[3]
+    printf "%d thread%s: %6.2f M deals/s  (%.0f deals in %.2f s; %.2f M deals per processor-second)\n",
+           t, t == 1 ? " " : "s", n / wall / 1e6, n, wall, n / cpu / 1e6 }'
+}
+
+echo "quorvane-sim on $options, $sessions sessions of $deals deals, $(nproc) cores"
+rate 1
+rate 2
+
+if [ "$callgrind_deals" -gt 0 ]; then
+  if ! command -v valgrind >/dev/null; then
+    echo "valgrind is not installed: no instruction count" >&2
+    exit 0
+  fi
+  # Instructions of a run of N+1 deals less those of a run of 1 deal: the start-up cancels.
+  count() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$sim" run "$options" \
+      --deals "$1" --seed 1 --threads 1 --signature --no-progress 2>&1 >/dev/null |
+      awk '/Collected/ { print $NF }'
+  }
+  base=$(count 1)
+  total=$(count $((callgrind_deals + 1)))
+  awk -v a="$base" -v b="$total" -v n="$callgrind_deals" 'BEGIN {
+    printf "callgrind: %.0f instructions a deal (%d deals, seed 1, one thread)\n", (b - a) / n, n }'
+fi

@@ -1,0 +1,33 @@
+#pragma once
+// Many sessions of one test spread over threads. Each session is dealt by one thread from
+// its own seed into its own record, and the records are kept in session order, so the
+// outcome does not depend on the number of threads.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "SessionRecord.h"
+#include "SessionRunner.h"
+
+namespace qv::sim {
+
+struct BatchPlan {
+    SessionPlan session;
+    std::uint64_t firstSession = 0;
+    std::uint64_t sessions = 1;
+    unsigned threads = 1;
+    std::ostream* trace = nullptr; // CSV bankroll paths, or none
+    std::uint64_t traceEvery = 1;
+    bool progressBar = false;
+};
+
+struct BatchResult {
+    std::vector<SessionRecord> sessions; // in session order
+    std::string error;                   // empty when every session ran
+};
+
+BatchResult RunBatch(const BatchPlan& plan);
+
+} // namespace qv::sim

@@ -1,0 +1,147 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+#include "Commands.h"
+#include "SettingsOverrides.h"
+
+namespace qv::sim {
+
+namespace {
+
+constexpr const char* kDescription =
+    "quorvane-sim: the blackjack table of Quorvane without its windows. It deals the test an\n"
+    "options file describes, as an automatic run in the table window does, for many sessions\n"
+    "on all cores, and reports what the betting progression did to the bankroll.";
+
+constexpr const char* kFooter =
+    "\nExamples:\n"
+    "  quorvane-sim run --deals 100000 --sessions 1000 --seed 7\n"
+    "  quorvane-sim run my.sav --sessions 200 --seed 7 --json > report.json\n"
+    "  quorvane-sim run my.sav --seed 7 --sessions 100 --first-session 100 --json > b.json\n"
+    "  quorvane-sim merge a.json b.json\n"
+    "  quorvane-sim show my.sav\n"
+    "Run \"quorvane-sim COMMAND --help\" for the options of a command.";
+
+void AddOutputFlags(CLI::App& command, OutputOptions& o) {
+    auto* json = command.add_flag("--json", o.json,
+                                  "Write the report as JSON, every session's record included");
+    command.add_flag("--per-session", o.perSession,
+                     "List every session in the text report (by default only up to 20 "
+                     "sessions are listed)");
+    command
+        .add_flag("--signature", o.signature,
+                  "Print only the run's signature: a hash of every settlement, which changes "
+                  "when the behaviour of a deal does")
+        ->excludes(json);
+}
+
+void AddRunOptions(CLI::App& run, RunOptions& o) {
+    run.add_option("OPTIONS_FILE", o.optionsFile,
+                   "The options file of the test (663 bytes); by default the data folder's "
+                   "chartdata/o2l15xp6w472.sav, else the shipped one");
+    run.add_option("--deals", o.deals, "Deals per session, unless a stop limit ends it sooner")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    run.add_option("--sessions", o.sessions, "Independent sessions of the test")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    run.add_option("--first-session", o.firstSession,
+                   "Number of the first session: runs split across machines take the session "
+                   "numbers S.. of one master seed, and merge into the report of one run")
+        ->capture_default_str();
+    run.add_option("--threads", o.threads, "Threads to deal on (default: one per core)")
+        ->check(CLI::Range(1u, 4096u));
+    run.add_option("--seed", o.seed,
+                   "Master seed; session n deals from output n of SplitMix64 started at it "
+                   "(default: from the clock, printed)");
+    run.add_option("--data", o.dataDir,
+                   "Data folder holding chartdata/ (default: $QUORVANE_DATA_DIR, else "
+                   "~/.local/share/quorvane, else the shipped data)")
+        ->check(CLI::ExistingDirectory);
+    run.add_option("--trace", o.tracePath,
+                   "Write each session's bankroll path to this CSV file (session,deal,bankroll)");
+    run.add_option("--every", o.traceEvery, "Deals between the rows of the trace")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    run.add_flag(
+        "--no-progress", [&o](std::int64_t) { o.progress = false; },
+        "No progress bar (it is drawn only when standard error is a terminal)");
+    AddOutputFlags(run, o.output);
+    auto* rules = run.add_option_group("Changes to the file's settings");
+    rules
+        ->add_option("--rules", o.rules,
+                     "Rule set as the chart files name it: decks 2/4/6/8, s|h soft 17, d|n "
+                     "double after split, n|l surrender; e.g. 6sdn")
+        ->check(CLI::Validator(
+            [](std::string& v) { return IsRulesName(v) ? "" : "not a rule set such as 6sdn"; },
+            "RULES"));
+    rules
+        ->add_option("--penetration", o.penetration,
+                     "Percent of the shoe dealt before the reshuffle, 0 for continuous shuffle")
+        ->check(CLI::Range(0, 100));
+    rules->add_option("--players", o.players, "Players at the table")->check(CLI::Range(1, 7));
+    rules->add_flag("--flat", o.flat,
+                    "Flat betting: progression, trackings and bankroll limits off");
+}
+
+// CLI11 would only say that a command is required.
+bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
+    if (word.empty() || word[0] == '-') return true;
+    const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
+    return std::any_of(commands.begin(), commands.end(),
+                       [&](const CLI::App* c) { return c->get_name() == word; });
+}
+
+} // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app(kDescription, "quorvane-sim");
+    app.footer(kFooter);
+    app.require_subcommand(1);
+
+    RunOptions run;
+    auto* runCommand = app.add_subcommand("run", "Deal the test an options file describes");
+    AddRunOptions(*runCommand, run);
+
+    ShowOptions show;
+    auto* showCommand =
+        app.add_subcommand("show", "Print every setting of an options file in words");
+    showCommand->add_option("OPTIONS_FILE", show.optionsFile, "The options file")->required();
+    showCommand->add_option("--data", show.dataDir, "Data folder to look for its chart in")
+        ->check(CLI::ExistingDirectory);
+
+    MergeOptions merge;
+    auto* mergeCommand = app.add_subcommand(
+        "merge", "Combine the JSON reports of runs of one test into the report of one run");
+    mergeCommand->add_option("REPORTS", merge.reports, "JSON reports of quorvane-sim run")
+        ->required();
+    AddOutputFlags(*mergeCommand, merge.output);
+
+    if (argc > 1 && !IsCommandOrOption(app, argv[1])) {
+        err << "quorvane-sim: unknown command \"" << argv[1]
+            << "\"; the commands are run, show and merge\n";
+        return kExitUsage;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return status == 0 ? kExitOk : kExitUsage;
+    }
+    try {
+        if (runCommand->parsed()) {
+            run.seedGiven = runCommand->count("--seed") > 0;
+            return RunCommand(run, out, err);
+        }
+        if (showCommand->parsed()) return ShowCommand(show, out, err);
+        return MergeCommand(merge, out, err);
+    } catch (const std::exception& e) { // for example, no memory for the sessions' records
+        err << "quorvane-sim: " << e.what() << "\n";
+        return kExitFailure;
+    }
+}
+
+} // namespace qv::sim

@@ -1,0 +1,11 @@
+#pragma once
+// The command line of quorvane-sim: parses it and runs the command it names.
+
+#include <ostream>
+
+namespace qv::sim {
+
+// Returns the program's exit status; help, reports and messages go to the given streams.
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+} // namespace qv::sim

@@ -1,0 +1,58 @@
+#pragma once
+// The three commands of quorvane-sim, each given its parsed options and its output streams.
+// Each returns the program's exit status.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qv::sim {
+
+// How a report is written.
+struct OutputOptions {
+    bool json = false;
+    bool perSession = false;
+    bool signature = false; // only the signature
+};
+
+struct RunOptions {
+    std::string optionsFile; // empty: the default options file
+    std::string dataDir;     // empty: found as FindDataFolder says
+    std::uint64_t deals = 100000;
+    std::uint64_t sessions = 1;
+    std::uint64_t firstSession = 0;
+    unsigned threads = 0; // 0: one per core
+    bool seedGiven = false;
+    std::uint64_t seed = 0;
+    std::string tracePath;
+    std::uint64_t traceEvery = 1000;
+    bool progress = true; // on a terminal only
+    OutputOptions output;
+    // Changes to the file's settings, for quick tests of the rules.
+    std::string rules;    // e.g. "6sdn"
+    int penetration = -1; // percent, 0 continuous shuffle; -1 keeps the file's
+    int players = 0;      // 0 keeps the file's
+    bool flat = false;    // progressions, trackings and bankroll limits off
+};
+
+struct ShowOptions {
+    std::string optionsFile;
+    std::string dataDir;
+};
+
+struct MergeOptions {
+    std::vector<std::string> reports;
+    OutputOptions output;
+};
+
+int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
+int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err);
+int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err);
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1; // bad input files, missing chart, failed write
+inline constexpr int kExitUsage = 2;   // a command line that does not parse
+
+} // namespace qv::sim

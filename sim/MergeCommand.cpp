@@ -1,0 +1,56 @@
+// quorvane-sim merge: the JSON reports of runs of one test, made apart, as one report.
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "Commands.h"
+#include "Merge.h"
+#include "ReportJson.h"
+#include "ReportOutput.h"
+
+namespace qv::sim {
+
+namespace {
+
+bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "quorvane-sim: cannot read the report \"" << path << "\"\n";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto read = ReadJsonReport(text.str(), error);
+    if (!read) {
+        err << "quorvane-sim: \"" << path
+            << "\" is not a JSON report of quorvane-sim run: " << error << "\n";
+        return false;
+    }
+    report = std::move(*read);
+    return true;
+}
+
+} // namespace
+
+int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err) {
+    std::vector<NamedReport> inputs;
+    for (const std::string& path : options.reports) {
+        inputs.push_back({path, {}});
+        if (!ReadReport(path, inputs.back().report, err)) return kExitFailure;
+    }
+    std::string error;
+    std::vector<std::string> notes;
+    const auto merged = MergeReports(inputs, error, notes);
+    for (const std::string& note : notes)
+        err << "quorvane-sim: note: " << note << "\n";
+    if (!merged) {
+        err << "quorvane-sim: " << error << "\n";
+        return kExitFailure;
+    }
+    WriteReport(out, *merged, options.output);
+    return kExitOk;
+}
+
+} // namespace qv::sim

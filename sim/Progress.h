@@ -1,0 +1,53 @@
+#pragma once
+// How far a run has come, and the progress bar that shows it on a terminal.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+namespace qv::sim {
+
+// Counts that the sessions add to now and then (not every deal). They only feed the
+// progress bar; no result depends on them.
+struct ProgressCounters {
+    std::atomic<std::uint64_t> deals{0};        // deals dealt so far
+    std::atomic<std::uint64_t> sessionsDone{0}; // sessions finished
+    std::atomic<std::uint64_t> dealsOfDone{0};  // deals of the finished sessions
+};
+
+// A one-line bar on standard error with the share done, deals per second and the time left,
+// redrawn a few times a second by its own thread until it is destroyed.
+class ProgressBar {
+public:
+    ProgressBar(const ProgressCounters& counters, std::uint64_t sessions,
+                std::uint64_t dealsPerSession);
+    ~ProgressBar();
+    ProgressBar(const ProgressBar&) = delete;
+    ProgressBar& operator=(const ProgressBar&) = delete;
+
+    // Whether standard error is a terminal, the only place a bar is drawn.
+    static bool StderrIsTerminal();
+
+private:
+    void Loop();
+    void Draw(bool last) const;
+
+    const ProgressCounters& counters_;
+    std::uint64_t sessions_;
+    std::uint64_t dealsPerSession_;
+    std::chrono::steady_clock::time_point start_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// The share of a run done, from its counters: finished sessions count whole, the others by
+// the deals they have dealt out of their limit.
+double ShareDone(std::uint64_t sessions, std::uint64_t dealsPerSession, std::uint64_t sessionsDone,
+                 std::uint64_t deals, std::uint64_t dealsOfDone);
+
+} // namespace qv::sim

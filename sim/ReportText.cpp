@@ -1,0 +1,150 @@
+#include "ReportText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Summary.h"
+
+namespace qv::sim {
+
+namespace {
+
+template <class... Args> std::string Format(const char* format, Args... args) {
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    return std::string(buffer, n > 0 ? std::min<std::size_t>(n, sizeof buffer - 1) : 0);
+}
+
+unsigned long long Whole(std::uint64_t n) {
+    return n;
+}
+
+// A figure in a column of the given width.
+std::string Figure(FigureKind kind, double value, int width) {
+    switch (kind) {
+    case FigureKind::Count: return Format("%*.1f", width, value);
+    case FigureKind::Money: return Format("%*.2f", width, value);
+    case FigureKind::PerDeal: return Format("%*.4f", width, value);
+    case FigureKind::Ratio: return Format("%*.3f%%", width - 1, 100 * value);
+    }
+    return {};
+}
+
+// A share of sessions; "±" takes two bytes and one column.
+std::string ShareLine(const char* label, const Share& s) {
+    return Format("  %-28s %7.2f%% ± %5.2f%%  %llu sessions\n", label, 100 * s.share, 100 * s.se,
+                  Whole(s.count));
+}
+
+void WriteHeader(std::ostream& out, const Report& report) {
+    const RunHeader& h = report.header;
+    out << "quorvane-sim: " << h.optionsFile << " (rules " << h.rules << "), seed " << h.seed
+        << "\n";
+    const auto& s = report.sessions;
+    if (s.empty()) {
+        out << "no sessions\n";
+        return;
+    }
+    out << s.size() << (s.size() == 1 ? " session" : " sessions");
+    if (s.size() == 1)
+        out << " (number " << s.front().session << ")";
+    else
+        out << " (numbers " << s.front().session << " to " << s.back().session << ")";
+    out << " of up to " << h.dealsPerSession << " deals; signature " << RunSignature(s) << "\n";
+}
+
+void WriteSessionLines(std::ostream& out, const std::vector<SessionRecord>& sessions) {
+    out << "\nSessions\n"
+        << Format("%8s %10s %12s %12s %9s %13s %9s %8s %8s %7s %10s %12s %11s %6s %6s\n", "session",
+                  "deals", "final", "net", "per deal", "total bet", "per $ bet", "wins", "losses",
+                  "streaks", "largest", "peak", "drawdown", "stop", "resets");
+    for (const SessionRecord& r : sessions)
+        out << Format("%8llu %10llu %12.2f %12.2f %9.4f %13.2f %8.3f%% %8llu %8llu %3llu/%-3llu "
+                      "%10.2f %12.2f %11.2f %6s %6llu\n",
+                      Whole(r.session), Whole(r.deals), r.finalBankroll, r.Net(), r.PerDeal(),
+                      r.totalBet, 100 * r.PerMoneyBet(), Whole(r.wins), Whole(r.losses),
+                      Whole(r.longestWinStreak), Whole(r.longestLossStreak), r.largestBet,
+                      r.peakBankroll, r.deepestDrawdown, std::string(StopName(r.stop)).c_str(),
+                      Whole(r.Resets()));
+}
+
+void WriteTotals(std::ostream& out, const Summary& s) {
+    const double deals = s.deals ? static_cast<double>(s.deals) : 1;
+    out << "\nOver all " << s.deals << " deals\n"
+        << Format("  %-26s %14.2f dollars\n", "net result", s.net)
+        << Format("  %-26s %14.4f ± %.4f dollars\n", "result per deal", s.perDeal, s.perDealSe)
+        << Format("  %-26s %14.2f dollars\n", "total bet", s.totalBet)
+        << Format("  %-26s %13.3f%%   of the total bet\n", "result per money bet",
+                  100 * s.perMoneyBet)
+        << Format("  %-26s %13.3f%%   of the initial unit, a deal\n", "result per initial unit",
+                  100 * s.perUnitPerDeal)
+        << Format("  %-26s %13.3f%% ± %.3f%%   (the same cards at one bet a deal)\n",
+                  "flat-bet result per deal", 100 * s.flatPerDeal, 100 * s.flatPerDealSe)
+        << Format("  %-26s %llu / %llu / %llu   (%.2f%% / %.2f%% / %.2f%%)\n",
+                  "wins / losses / pushes", Whole(s.wins), Whole(s.losses), Whole(s.pushes),
+                  100 * static_cast<double>(s.wins) / deals,
+                  100 * static_cast<double>(s.losses) / deals,
+                  100 * static_cast<double>(s.pushes) / deals)
+        << Format("  %-26s at the upper limit %llu, at the lower limit %llu\n",
+                  "stop limits reached", Whole(s.stoppedUpper.count), Whole(s.stoppedLower.count))
+        << Format("  %-26s %llu after winning, %llu after losing\n", "resets", Whole(s.upperResets),
+                  Whole(s.lowerResets));
+}
+
+void WriteFigures(std::ostream& out, const Summary& s) {
+    out << "\nOver " << s.sessions << " sessions\n"
+        << Format("  %-24s %13s %12s %13s %13s %13s %13s %13s %13s\n", "", "mean", "± SE", "SD",
+                  "5%", "25%", "50%", "75%", "95%");
+    for (std::size_t i = 0; i < kSessionFigures.size(); ++i) {
+        const SessionFigure& f = kSessionFigures[i];
+        const Distribution& d = s.figures[i];
+        out << Format("  %-24s", std::string(f.label).c_str()) << Figure(f.kind, d.mean, 14)
+            << Figure(f.kind, d.se, 12) << Figure(f.kind, d.sd, 14) << Figure(f.kind, d.p5, 14)
+            << Figure(f.kind, d.p25, 14) << Figure(f.kind, d.p50, 14) << Figure(f.kind, d.p75, 14)
+            << Figure(f.kind, d.p95, 14) << "\n";
+    }
+    out << "\n"
+        << ShareLine("risk of ruin", s.ruined)
+        << ShareLine("  ended at the lower limit", s.stoppedLower)
+        << ShareLine("  lost the whole bankroll", s.wentBroke)
+        << ShareLine("stopped at the upper limit", s.stoppedUpper);
+}
+
+void WriteOneSession(std::ostream& out, const SessionRecord& r) {
+    out << "\nSession " << r.session << " (seed " << r.seed << ")\n"
+        << Format("  %-26s %llu", "deals played", Whole(r.deals));
+    if (r.stop != StopKind::None) out << "   (stopped at the " << StopName(r.stop) << " limit)";
+    out << "\n"
+        << Format("  %-26s %14.2f dollars (from %.2f)\n", "final bankroll", r.finalBankroll,
+                  r.startBankroll)
+        << Format("  %-26s %llu / %llu / %llu\n", "wins / losses / pushes", Whole(r.wins),
+                  Whole(r.losses), Whole(r.Pushes()))
+        << Format("  %-26s %llu won, %llu lost\n", "longest streaks", Whole(r.longestWinStreak),
+                  Whole(r.longestLossStreak))
+        << Format("  %-26s %14.2f dollars\n", "largest bet", r.largestBet)
+        << Format("  %-26s %14.2f dollars\n", "peak bankroll", r.peakBankroll)
+        << Format("  %-26s %14.2f dollars\n", "lowest bankroll", r.lowestBankroll)
+        << Format("  %-26s %14.2f dollars\n", "deepest drawdown", r.deepestDrawdown)
+        << Format("  %-26s %llu after winning, %llu after losing\n", "resets", Whole(r.upperResets),
+                  Whole(r.lowerResets));
+}
+
+} // namespace
+
+void WriteTextReport(std::ostream& out, const Report& report, bool listSessions) {
+    WriteHeader(out, report);
+    if (report.sessions.empty()) return;
+    const Summary summary = Summarise(report.sessions);
+    if (report.sessions.size() == 1) {
+        WriteOneSession(out, report.sessions.front());
+        WriteTotals(out, summary);
+        return;
+    }
+    if (listSessions || report.sessions.size() <= kListedSessions)
+        WriteSessionLines(out, report.sessions);
+    WriteTotals(out, summary);
+    WriteFigures(out, summary);
+}
+
+} // namespace qv::sim

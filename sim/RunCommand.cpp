@@ -1,0 +1,156 @@
+// quorvane-sim run: sessions of the test an options file describes.
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "Batch.h"
+#include "Commands.h"
+#include "CountingView.h"
+#include "DataFolder.h"
+#include "Hashing.h"
+#include "OptionsCheck.h"
+#include "OptionsLoad.h"
+#include "OptionsWords.h"
+#include "Progress.h"
+#include "ReportOutput.h"
+#include "SettingsOverrides.h"
+#include "engine/Rng.h"
+#include "engine/Table.h"
+
+namespace qv::sim {
+
+namespace {
+
+// The settings a run deals with, or an error said on `err`.
+bool PrepareSettings(const RunOptions& options, const std::string& path, SettingsImage& settings,
+                     std::ostream& err) {
+    std::string error;
+    auto loaded = LoadOptionsFile(path, error);
+    if (!loaded) {
+        err << "quorvane-sim: " << error << "\n";
+        return false;
+    }
+    if (!loaded->note.empty()) err << "quorvane-sim: note: " << loaded->note << "\n";
+    settings = loaded->settings;
+    ApplyOverrides(options, settings);
+    const auto findings = CheckSettings(settings);
+    constexpr int kListed = 10;
+    int listed = 0;
+    for (const Finding& f : findings) {
+        if (f.severity == Severity::Note || listed++ >= kListed) continue;
+        err << "quorvane-sim: " << path << ": " << SeverityName(f.severity) << ": " << f.text
+            << "\n";
+    }
+    if (listed > kListed)
+        err << "quorvane-sim: " << path << ": " << listed - kListed
+            << " more values out of range; see: quorvane-sim show " << path << "\n";
+    if (HasUnusable(findings)) {
+        err << "quorvane-sim: these settings cannot be dealt; see: quorvane-sim show " << path
+            << "\n";
+        return false;
+    }
+    return true;
+}
+
+// A table started from the settings must find its strategy chart; the rule set's name then
+// comes from the table's own settings.
+bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::string& rules,
+                std::ostream& err) {
+    CountingView view;
+    const Table table(view, 0, settings, dataDir);
+    rules = RulesName(table.Settings);
+    if (table.Chart.Loaded()) return true;
+    err << "quorvane-sim: no strategy chart for the rules " << rules << ": "
+        << table.DataPath("chartdata/" + rules + ".dat") << " is missing or unreadable\n";
+    return false;
+}
+
+std::uint64_t OptionsHash(const SettingsImage& settings) {
+    Fnv1a64 hash;
+    hash.AddBytes(settings.bytes.data(), settings.bytes.size());
+    return hash.Value();
+}
+
+unsigned ThreadCount(unsigned asked) {
+    if (asked != 0) return asked;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The CSV file of the bankroll paths, written through a large buffer.
+class TraceFile {
+public:
+    bool Open(const std::string& path, std::ostream& err) {
+        buffer_ = std::make_unique<char[]>(kBufferSize);
+        out_.rdbuf()->pubsetbuf(buffer_.get(), kBufferSize);
+        out_.open(path, std::ios::binary | std::ios::trunc);
+        if (!out_) err << "quorvane-sim: cannot write the trace file \"" << path << "\"\n";
+        return static_cast<bool>(out_);
+    }
+    std::ostream& Stream() { return out_; }
+    bool Close(const std::string& path, std::ostream& err) {
+        out_.close();
+        if (!out_) err << "quorvane-sim: writing the trace file \"" << path << "\" failed\n";
+        return static_cast<bool>(out_);
+    }
+
+private:
+    static constexpr std::size_t kBufferSize = 1 << 20;
+    std::unique_ptr<char[]> buffer_;
+    std::ofstream out_;
+};
+
+BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
+                   const std::string& dataDir, std::uint64_t seed) {
+    BatchPlan plan;
+    plan.session = {settings, dataDir, seed, options.deals};
+    plan.firstSession = options.firstSession;
+    plan.sessions = options.sessions;
+    plan.threads = ThreadCount(options.threads);
+    plan.traceEvery = options.traceEvery;
+    plan.progressBar = options.progress && ProgressBar::StderrIsTerminal();
+    return plan;
+}
+
+} // namespace
+
+int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.firstSession > UINT64_MAX - options.sessions) {
+        err << "quorvane-sim: --first-session plus --sessions passes the largest session "
+               "number\n";
+        return kExitFailure;
+    }
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty()) dataDir = FindDataFolder(ProcessEnvironment());
+    Report report;
+    RunHeader& header = report.header;
+    header.optionsFile =
+        options.optionsFile.empty() ? DefaultOptionsPath(dataDir) : options.optionsFile;
+    SettingsImage settings;
+    if (!PrepareSettings(options, header.optionsFile, settings, err) ||
+        !CheckChart(settings, dataDir, header.rules, err))
+        return kExitFailure;
+    header.optionsHash = OptionsHash(settings);
+    header.seed = options.seedGiven ? options.seed : ClockSeed();
+    header.dealsPerSession = options.deals;
+    if (!options.seedGiven) err << "quorvane-sim: seed " << header.seed << " (from the clock)\n";
+
+    BatchPlan plan = MakePlan(options, settings, dataDir, header.seed);
+    TraceFile trace;
+    if (!options.tracePath.empty()) {
+        if (!trace.Open(options.tracePath, err)) return kExitFailure;
+        plan.trace = &trace.Stream();
+    }
+    BatchResult result = RunBatch(plan);
+    if (!result.error.empty()) {
+        err << "quorvane-sim: " << result.error << "\n";
+        return kExitFailure;
+    }
+    if (plan.trace && !trace.Close(options.tracePath, err)) return kExitFailure;
+    report.sessions = std::move(result.sessions);
+    WriteReport(out, report, options.output);
+    return kExitOk;
+}
+
+} // namespace qv::sim

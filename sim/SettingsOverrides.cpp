@@ -1,0 +1,47 @@
+#include "SettingsOverrides.h"
+
+#include <cmath>
+#include <string>
+
+#include "CountingView.h"
+#include "betting/Records.h"
+#include "engine/Table.h"
+
+namespace qv::sim {
+
+bool IsRulesName(std::string_view n) {
+    return n.size() == 4 && std::string_view("2468").find(n[0]) != std::string_view::npos &&
+           (n[1] == 's' || n[1] == 'h') && (n[2] == 'd' || n[2] == 'n') &&
+           (n[3] == 'n' || n[3] == 'l');
+}
+
+void SetRules(SettingsImage& s, std::string_view name) {
+    s[game::NumDecks] = static_cast<std::uint8_t>(name[0] - '0');
+    s[game::DlrOptions] = name[1] == 'h';
+    s[game::DAS] = name[2] == 'n';
+    s[game::SurrOptions] = name[3] == 'l';
+}
+
+void SetFlatBetting(SettingsImage& s) {
+    if (s[game::BetUnit] != 0) {
+        CountingView view;
+        const Table table(view, 0, s);
+        s[game::BetUnit] = 0;
+        s.SetText(game::BetUnitText, std::to_string(std::lround(table.UnitSize)));
+    }
+    s[kProgressionOffset + prog::ProgEnable] = 0;
+    s[kTrackingOffset + track::BTEnable] = 0;
+    s[kTrackingOffset + track::WLEnable] = 0;
+    s[game::ULGroup] = 0;
+    s[game::LLGroup] = 0;
+}
+
+void ApplyOverrides(const RunOptions& options, SettingsImage& s) {
+    if (!options.rules.empty()) SetRules(s, options.rules);
+    if (options.penetration >= 0)
+        s[game::Penetration] = static_cast<std::uint8_t>(options.penetration);
+    if (options.players > 0) s[game::NumPlayers] = static_cast<std::uint8_t>(options.players);
+    if (options.flat) SetFlatBetting(s);
+}
+
+} // namespace qv::sim

@@ -1,0 +1,24 @@
+#pragma once
+// Changes the run command makes to an options file's settings: another rule set, deck
+// penetration or number of players, and flat betting.
+
+#include <string>
+#include <string_view>
+
+#include "Commands.h"
+#include "options/SettingsImage.h"
+
+namespace qv::sim {
+
+// A rule set name as the chart files are named: decks 2, 4, 6 or 8; s (dealer stands on soft
+// 17) or h (hits); d (double after split) or n (not); n (no surrender) or l (late).
+bool IsRulesName(std::string_view name);
+void SetRules(SettingsImage& settings, std::string_view name);
+
+// Progression, bet tracking, win/loss tracking and the bankroll limits off; a betting unit
+// given as a percent of the bankroll becomes the dollar amount a test starts with.
+void SetFlatBetting(SettingsImage& settings);
+
+void ApplyOverrides(const RunOptions& options, SettingsImage& settings);
+
+} // namespace qv::sim

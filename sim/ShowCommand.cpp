@@ -1,0 +1,38 @@
+// quorvane-sim show: every setting of an options file in words.
+
+#include <algorithm>
+
+#include "Commands.h"
+#include "DataFolder.h"
+#include "OptionsCheck.h"
+#include "OptionsDescription.h"
+#include "OptionsLoad.h"
+
+namespace qv::sim {
+
+int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto loaded = LoadOptionsFile(options.optionsFile, error);
+    if (!loaded) {
+        err << "quorvane-sim: " << error << "\n";
+        return kExitFailure;
+    }
+    const std::string dataDir =
+        options.dataDir.empty() ? FindDataFolder(ProcessEnvironment()) : options.dataDir;
+    out << "Options file " << options.optionsFile << "\n";
+    if (!loaded->note.empty()) out << "  Note: " << loaded->note << ".\n";
+    DescribeSettings(out, loaded->settings, dataDir);
+
+    const auto findings = CheckSettings(loaded->settings);
+    out << "\nFindings\n";
+    if (findings.empty()) out << "  none: every value is one the options window writes\n";
+    constexpr std::size_t kListed = 40; // a file of random bytes has hundreds
+    for (std::size_t i = 0; i < std::min(findings.size(), kListed); ++i)
+        out << "  " << SeverityName(findings[i].severity) << ": " << findings[i].text << "\n";
+    if (findings.size() > kListed)
+        out << "  ... and " << findings.size() - kListed
+            << " more: this is hardly an options file\n";
+    return HasOutOfRange(findings) ? kExitFailure : kExitOk;
+}
+
+} // namespace qv::sim

@@ -1,0 +1,93 @@
+#include "Summary.h"
+
+namespace qv::sim {
+
+namespace {
+double AsDouble(std::uint64_t n) {
+    return static_cast<double>(n);
+}
+} // namespace
+
+const std::array<SessionFigure, 16> kSessionFigures = {{
+    {"deals", "deals played", FigureKind::Count,
+     [](const SessionRecord& r) { return AsDouble(r.deals); }},
+    {"final_bankroll", "final bankroll", FigureKind::Money,
+     [](const SessionRecord& r) { return r.finalBankroll; }},
+    {"net", "net result", FigureKind::Money, [](const SessionRecord& r) { return r.Net(); }},
+    {"result_per_deal", "result per deal", FigureKind::PerDeal,
+     [](const SessionRecord& r) { return r.PerDeal(); }},
+    {"total_bet", "total bet", FigureKind::Money,
+     [](const SessionRecord& r) { return r.totalBet; }},
+    {"result_per_money_bet", "result per money bet", FigureKind::Ratio,
+     [](const SessionRecord& r) { return r.PerMoneyBet(); }},
+    {"result_per_unit_per_deal", "result per initial unit", FigureKind::Ratio,
+     [](const SessionRecord& r) { return r.PerUnitPerDeal(); }},
+    {"wins", "wins", FigureKind::Count, [](const SessionRecord& r) { return AsDouble(r.wins); }},
+    {"losses", "losses", FigureKind::Count,
+     [](const SessionRecord& r) { return AsDouble(r.losses); }},
+    {"longest_win_streak", "longest winning streak", FigureKind::Count,
+     [](const SessionRecord& r) { return AsDouble(r.longestWinStreak); }},
+    {"longest_loss_streak", "longest losing streak", FigureKind::Count,
+     [](const SessionRecord& r) { return AsDouble(r.longestLossStreak); }},
+    {"largest_bet", "largest bet", FigureKind::Money,
+     [](const SessionRecord& r) { return r.largestBet; }},
+    {"peak_bankroll", "peak bankroll", FigureKind::Money,
+     [](const SessionRecord& r) { return r.peakBankroll; }},
+    {"lowest_bankroll", "lowest bankroll", FigureKind::Money,
+     [](const SessionRecord& r) { return r.lowestBankroll; }},
+    {"deepest_drawdown", "deepest drawdown", FigureKind::Money,
+     [](const SessionRecord& r) { return r.deepestDrawdown; }},
+    {"resets", "resets", FigureKind::Count,
+     [](const SessionRecord& r) { return AsDouble(r.Resets()); }},
+}};
+
+Summary Summarise(const std::vector<SessionRecord>& sessions) {
+    Summary s;
+    s.sessions = sessions.size();
+    double sumSquares = 0;
+    double flat = 0;
+    double flatSquares = 0;
+    double units = 0;
+    std::uint64_t upper = 0, lower = 0, broke = 0, ruined = 0;
+    for (const SessionRecord& r : sessions) {
+        s.deals += r.deals;
+        s.totalBet += r.totalBet;
+        s.net += r.Net();
+        sumSquares += r.sumSquares;
+        flat += r.flatResult;
+        flatSquares += r.flatSquares;
+        if (r.initialUnit != 0) units += r.Net() / r.initialUnit;
+        s.wins += r.wins;
+        s.losses += r.losses;
+        s.pushes += r.Pushes();
+        s.upperResets += r.upperResets;
+        s.lowerResets += r.lowerResets;
+        upper += r.stop == StopKind::Upper;
+        lower += r.stop == StopKind::Lower;
+        broke += r.WentBroke();
+        ruined += r.Ruined();
+    }
+    const double n = AsDouble(s.deals);
+    if (s.deals != 0) {
+        s.perDeal = s.net / n;
+        s.perDealSe = StandardError(s.net, sumSquares, n);
+        s.perUnitPerDeal = units / n;
+        s.flatPerDeal = flat / n;
+        s.flatPerDealSe = StandardError(flat, flatSquares, n);
+    }
+    if (s.totalBet != 0) s.perMoneyBet = s.net / s.totalBet;
+    s.stoppedUpper = ShareOf(upper, s.sessions);
+    s.stoppedLower = ShareOf(lower, s.sessions);
+    s.wentBroke = ShareOf(broke, s.sessions);
+    s.ruined = ShareOf(ruined, s.sessions);
+
+    std::vector<double> values(sessions.size());
+    for (const SessionFigure& figure : kSessionFigures) {
+        for (std::size_t i = 0; i < sessions.size(); ++i)
+            values[i] = figure.value(sessions[i]);
+        s.figures.push_back(Describe(values));
+    }
+    return s;
+}
+
+} // namespace qv::sim

@@ -1,0 +1,53 @@
+#pragma once
+// The figures of a report over all its sessions.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "SessionRecord.h"
+#include "Statistics.h"
+
+namespace qv::sim {
+
+// How a figure reads: a count, dollars, dollars per deal, or a ratio shown in percent.
+enum class FigureKind : std::uint8_t { Count, Money, PerDeal, Ratio };
+
+// A figure of a session that the report describes over sessions.
+struct SessionFigure {
+    std::string_view key;   // its JSON name
+    std::string_view label; // its name in the text report
+    FigureKind kind;
+    double (*value)(const SessionRecord&);
+};
+extern const std::array<SessionFigure, 16> kSessionFigures;
+
+struct Summary {
+    std::uint64_t sessions = 0;
+    std::uint64_t deals = 0;
+    double totalBet = 0;
+    double net = 0;
+    // Over every deal of every session.
+    double perDeal = 0;
+    double perDealSe = 0;
+    double perMoneyBet = 0;
+    double perUnitPerDeal = 0;
+    double flatPerDeal = 0;
+    double flatPerDealSe = 0;
+    std::uint64_t wins = 0;
+    std::uint64_t losses = 0;
+    std::uint64_t pushes = 0;
+    std::uint64_t upperResets = 0;
+    std::uint64_t lowerResets = 0;
+    Share stoppedUpper;
+    Share stoppedLower; // ended at or below the lower stop limit
+    Share wentBroke;    // lost the whole starting bankroll at some point
+    Share ruined;       // either of the two
+    // Over sessions, in the order of kSessionFigures.
+    std::vector<Distribution> figures;
+};
+
+Summary Summarise(const std::vector<SessionRecord>& sessions);
+
+} // namespace qv::sim

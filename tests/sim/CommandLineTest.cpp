@@ -1,0 +1,127 @@
+// Bad input gets a clear message and a non-zero exit status; where the data is found.
+
+#include <gtest/gtest.h>
+
+#include "SimFixture.h"
+#include "sim/DataFolder.h"
+
+namespace qv::sim {
+namespace {
+
+using test::Sim;
+
+class CommandLine : public test::SimTest {};
+
+TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
+    SettingsImage players = DefaultSettings();
+    players[game::NumPlayers] = 8;
+    const std::string tooMany = WriteSettings("players.sav", players);
+    const std::string shortFile = WriteBytes("short.sav", std::vector<std::uint8_t>(40, 1));
+    const std::string notJson = WriteText("a.json", "{\"program\": \"quorvane-sim\"");
+    std::filesystem::create_directories(Path("nocharts/chartdata"));
+    const std::string good = test::ShippedOptions();
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"run", Path("none.sav")},
+         1,
+         "the options file \"" + Path("none.sav") + "\" does not exist"},
+        {{"run", shortFile},
+         1,
+         "\"" + shortFile +
+             "\" is too short to be an options file: it "
+             "holds 40 bytes, an options file 663; it ends in the game "
+             "options"},
+        {{"run", tooMany}, 1, "cannot be dealt: byte 0 (Number of Players) holds 8"},
+        {{"run", good, "--data", Path("nocharts"), "--seed", "1"},
+         1,
+         "no strategy chart for the rules 6sdn: " + Path("nocharts") +
+             "/chartdata/6sdn.dat is missing or unreadable"},
+        {{"run", good, "--deals", "0"}, 2, "--deals"},
+        {{"run", good, "--deals", "lots"}, 2, "--deals"},
+        {{"run", good, "--sessions", "-3"}, 2, "--sessions"},
+        {{"run", good, "--threads", "0"}, 2, "--threads"},
+        {{"run", good, "--rules", "5sdn"}, 2, "not a rule set such as 6sdn"},
+        {{"run", good, "--players", "8"}, 2, "--players"},
+        {{"run", good, "--data", Path("nowhere")}, 2, "--data"},
+        {{"run", good, "--json", "--signature"}, 2, "excludes"},
+        {{"run", good, "--first-session", "18446744073709551615", "--sessions", "2"},
+         1,
+         "passes the largest session number"},
+        {{"run", good, "--seed", "1", "--deals", "5", "--trace", Path("no/such/dir/t.csv")},
+         1,
+         "cannot write the trace file"},
+        {{"show"}, 2, "OPTIONS_FILE is required"},
+        {{"merge", notJson}, 1, "is not a JSON report of quorvane-sim run: line 1"},
+        {{"merge", Path("none.json")}, 1, "cannot read the report"},
+        {{"deal", "--seed", "1"},
+         2,
+         "unknown command \"deal\"; the commands are run, show and merge"},
+        {{}, 2, "A subcommand is required"},
+    };
+    for (const Case& c : cases) {
+        const test::Outcome o = Sim(c.args);
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(o.status, c.status) << line << "\n" << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << line << "\n" << o.err;
+        EXPECT_TRUE(o.out.empty()) << line << "\n" << o.out;
+    }
+}
+
+TEST_F(CommandLine, HelpDescribesEveryCommand) {
+    for (const char* command : {"run", "show", "merge"}) {
+        const test::Outcome o = Sim({command, "--help"});
+        EXPECT_EQ(o.status, 0);
+        EXPECT_NE(o.out.find(std::string("quorvane-sim ") + command), std::string::npos);
+    }
+    const test::Outcome run = Sim({"run", "--help"});
+    for (const char* option :
+         {"--deals", "--sessions", "--threads", "--seed", "--first-session", "--trace", "--every",
+          "--json", "--per-session", "--signature", "--data", "--rules", "--flat"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(CommandLine, TheDataFolderIsTheFirstThatHoldsCharts) {
+    std::filesystem::create_directories(Path("explicit/chartdata"));
+    std::filesystem::create_directories(Path("xdg/quorvane/chartdata"));
+    std::filesystem::create_directories(Path("home/.local/share/quorvane/chartdata"));
+    std::filesystem::create_directories(Path("empty"));
+    struct Case {
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"explicit", "xdg", "home", Path("explicit")},
+        {"empty", "xdg", "home", Path("xdg/quorvane")},
+        {nullptr, nullptr, "home", Path("home/.local/share/quorvane")},
+        {nullptr, "empty", "empty", ShippedDataFolder()},
+        {nullptr, nullptr, nullptr, ShippedDataFolder()},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> env;
+        if (c.dataDir) env["QUORVANE_DATA_DIR"] = Path(c.dataDir);
+        if (c.xdg) env["XDG_DATA_HOME"] = Path(c.xdg);
+        if (c.home) env["HOME"] = Path(c.home);
+        const auto lookup = [&env](const char* name) -> const char* {
+            const auto it = env.find(name);
+            return it == env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(FindDataFolder(lookup), c.expected);
+    }
+    // The default options file: the data folder's own, else the shipped one.
+    EXPECT_EQ(DefaultOptionsPath(Path("empty")), test::ShippedOptions());
+    std::filesystem::copy_file(test::ShippedOptions(), Path("explicit/chartdata/o2l15xp6w472.sav"));
+    EXPECT_EQ(DefaultOptionsPath(Path("explicit")),
+              Path("explicit") + "/chartdata/o2l15xp6w472.sav");
+}
+
+} // namespace
+} // namespace qv::sim

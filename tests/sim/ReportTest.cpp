@@ -1,0 +1,161 @@
+// Reports written as JSON and read back, and merged.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/JsonReader.h"
+#include "sim/Merge.h"
+#include "sim/ReportJson.h"
+
+namespace qv::sim {
+namespace {
+
+SessionRecord Record(std::uint64_t session, double final) {
+    SessionRecord r;
+    r.session = session;
+    r.seed = 0xFFFFFFFFFFFFFFF1ull - session; // beyond what a double holds exactly
+    r.deals = 1000 + session;
+    r.startBankroll = 1000;
+    r.finalBankroll = final;
+    r.initialUnit = 10;
+    r.totalBet = 11234.5;
+    r.sumSquares = 0.1 + 0.2; // not a short decimal
+    r.flatResult = -1e-300;
+    r.flatSquares = 123456789.123456789;
+    r.wins = 430;
+    r.losses = 480 + session;
+    r.longestWinStreak = 9;
+    r.longestLossStreak = 11;
+    r.largestBet = 640;
+    r.peakBankroll = 1500.25;
+    r.lowestBankroll = -7.5;
+    r.deepestDrawdown = 1507.75;
+    r.stop = session % 3 == 0 ? StopKind::Lower : StopKind::None;
+    r.upperResets = 2;
+    r.lowerResets = 1;
+    r.signature = 0x8000000000000001ull * (session + 1);
+    return r;
+}
+
+Report SampleReport(std::uint64_t first, std::uint64_t count) {
+    Report report;
+    report.header = {"my.sav", 0xDEADBEEFCAFEF00Dull, "6sdn", 18446744073709551615ull, 5000};
+    for (std::uint64_t s = first; s < first + count; ++s)
+        report.sessions.push_back(Record(s, 1000 + 17.25 * static_cast<double>(s) - 300));
+    return report;
+}
+
+std::string Json(const Report& report) {
+    std::ostringstream out;
+    WriteJsonReport(out, report);
+    return out.str();
+}
+
+TEST(ReportJson, ReadsBackExactlyWhatWasWritten) {
+    const Report report = SampleReport(4, 5);
+    const std::string text = Json(report);
+    std::string error;
+    const auto back = ReadJsonReport(text, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->header.seed, report.header.seed);
+    EXPECT_EQ(back->header.optionsHash, report.header.optionsHash);
+    ASSERT_EQ(back->sessions.size(), report.sessions.size());
+    for (std::size_t i = 0; i < report.sessions.size(); ++i) {
+        const SessionRecord& a = report.sessions[i];
+        const SessionRecord& b = back->sessions[i];
+        EXPECT_EQ(b.seed, a.seed);
+        EXPECT_EQ(b.sumSquares, a.sumSquares);
+        EXPECT_EQ(b.flatResult, a.flatResult);
+        EXPECT_EQ(b.flatSquares, a.flatSquares);
+        EXPECT_EQ(b.stop, a.stop);
+        EXPECT_EQ(b.signature, a.signature);
+    }
+    // Everything, the summary computed again included, comes out the same.
+    EXPECT_EQ(Json(*back), text);
+}
+
+TEST(ReportJson, RefusesWhatIsNotAReport) {
+    const std::string good = Json(SampleReport(0, 2));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"not JSON", "session,deal,bankroll\n0,0,1000\n", "line 1"},
+        {"cut short", good.substr(0, good.size() / 2), "line"},
+        {"another program", replaced("\"quorvane-sim\"", "\"other\""), "not a report"},
+        {"a later format", replaced("\"format\": 1", "\"format\": 2"), "format"},
+        {"a record without its wins", replaced("\"wins\": 430, ", ""), "\"wins\""},
+        {"a negative count", replaced("\"wins\": 430", "\"wins\": -430"), "\"wins\""},
+        {"an unknown stop", replaced("\"stop\": \"lower\"", "\"stop\": \"maybe\""), "stop"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReadJsonReport(c.text, error)) << c.name;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(Merge, SplitRunsMakeTheReportOfOneRun) {
+    const Report whole = SampleReport(0, 9);
+    const std::vector<NamedReport> parts = {
+        {"c", SampleReport(6, 3)}, {"a", SampleReport(0, 4)}, {"b", SampleReport(4, 2)}};
+    std::string error;
+    std::vector<std::string> notes;
+    const auto merged = MergeReports(parts, error, notes);
+    ASSERT_TRUE(merged) << error;
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(Json(*merged), Json(whole));
+}
+
+TEST(Merge, RefusesOverlapsAndOtherTestsAndNotesGaps) {
+    std::string error;
+    std::vector<std::string> notes;
+    EXPECT_FALSE(
+        MergeReports({{"a", SampleReport(0, 4)}, {"b", SampleReport(3, 2)}}, error, notes));
+    EXPECT_EQ(error, "session 3 is in both \"a\" and \"b\"");
+
+    Report otherSeed = SampleReport(4, 2);
+    otherSeed.header.seed = 8;
+    EXPECT_FALSE(MergeReports({{"a", SampleReport(0, 4)}, {"b", otherSeed}}, error, notes));
+    EXPECT_NE(error.find("master seeds differ"), std::string::npos) << error;
+
+    Report otherOptions = SampleReport(4, 2);
+    otherOptions.header.optionsHash ^= 1;
+    EXPECT_FALSE(MergeReports({{"a", SampleReport(0, 4)}, {"b", otherOptions}}, error, notes));
+    EXPECT_NE(error.find("settings differ"), std::string::npos) << error;
+
+    const auto gappy =
+        MergeReports({{"a", SampleReport(0, 2)}, {"b", SampleReport(5, 1)}}, error, notes);
+    ASSERT_TRUE(gappy);
+    EXPECT_EQ(gappy->sessions.size(), 3u);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "sessions 2 to 4 are in no report");
+}
+
+TEST(JsonReader, ReadsNestedValuesAndEscapes) {
+    std::string error;
+    const auto v =
+        ParseJson(R"({"a": [1, -2.5e3, "x\"y\u0041"], "b": {"c": null, "d": true}})", error);
+    ASSERT_TRUE(v) << error;
+    const JsonValue* a = v->Find("a");
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->items.size(), 3u);
+    EXPECT_EQ(a->items[1].AsDouble(), -2500);
+    EXPECT_EQ(a->items[2].text, "x\"yA");
+    EXPECT_EQ(v->Find("b")->Find("d")->text, "true");
+    for (const char* bad : {"{", "[1,]", "{\"a\" 1}", "[1] 2", "\"open", "[01x]", ""}) {
+        EXPECT_FALSE(ParseJson(bad, error)) << bad;
+        EXPECT_EQ(error.rfind("line ", 0), 0u) << bad << ": " << error;
+    }
+}
+
+} // namespace
+} // namespace qv::sim

@@ -1,0 +1,128 @@
+// quorvane-sim show: every setting in words, and what is wrong with a file that is not one.
+
+#include <gtest/gtest.h>
+
+#include "SimFixture.h"
+
+namespace qv::sim {
+namespace {
+
+using test::Sim;
+
+class Show : public test::SimTest {};
+
+void ExpectLines(const std::string& text, std::initializer_list<const char*> lines) {
+    for (const char* line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << "\n" << text;
+}
+
+TEST_F(Show, DescribesTheShippedDefaultFileInTheProgramsWords) {
+    const test::Outcome o = Sim({"show", test::ShippedOptions(), "--data", test::ShippedData()});
+    EXPECT_EQ(o.status, 0) << o.err;
+    ExpectLines(o.out, {
+                           "  Number of Players                1\n",
+                           "  Number of Decks                  6\n",
+                           "  Deck Penetration                 75 percent, then a reshuffle\n",
+                           "  Dealer Options                   Dealer Stands on all 17's\n",
+                           "  Surrender Options                No Surrender\n",
+                           "  Double After Split               DAS Allowed\n",
+                           "  Strategy chart                   chartdata/6sdn.dat (found in ",
+                           "  Starting Bankroll                In Dollars: 1000 dollars\n",
+                           "  Betting Unit                     As Dollar Amount: 10 dollars\n",
+                           "  Upper limit                      No Upper Limit\n",
+                           "  Table Limits                     Bet Minimum 10 dollars, Bet "
+                           "Maximum 250 dollars\n",
+                           "    first bet                      10.00 dollars\n",
+                           "  Count Blackjack as               1 Win\n",
+                           "  If Money Lost in Split           Always 1 Loss\n",
+                           "  Bet Tracking Reset Point at      10 units\n",
+                           "  Win/loss tracking steps          none\n",
+                           "  Enable Progression Testing       no\n",
+                           "  Start each progression at        1 unit bet.\n",
+                           "  Reset Progression after          0 shoes. (never)\n",
+                           "  Default Action                   do nothing\n",
+                           "  After Losses In a Row            none\n",
+                           "Findings\n  none",
+                       });
+}
+
+TEST_F(Show, ListsTheProgressionsStepsAndTheLimitsATestStartsWith) {
+    SettingsImage s = test::Martingale();
+    s[game::ULGroup] = 2;
+    s.SetText(game::ULDollars, "500");
+    s[game::LLGroup] = 1;
+    s.SetText(game::LLDollars, "12.5");
+    s[kTrackingOffset + track::WLAction + 2] = 2;
+    s[kTrackingOffset + track::WLUnits + 2] = 3;
+    const test::Outcome o = Sim({"show", WriteSettings("m.sav", s)});
+    EXPECT_EQ(o.status, 0) << o.err;
+    ExpectLines(o.out, {
+                           "  Enable Progression Testing       yes\n",
+                           "  After Wins In a Row:\n"
+                           "    After 1 Wins In a Row          set bet to 1 units\n",
+                           "    After 6 Losses In a Row        multiply bet by 2\n",
+                           "  Upper limit                      Reset Test after Winning 500 "
+                           "Dollars\n",
+                           "  Lower limit                      Stop Test at Lower Limit of "
+                           "\"12.5\" (read as 12) Dollars\n",
+                           "    upper limit                    1500.00 dollars\n",
+                           "    lower limit                    12.00 dollars\n",
+                           "    On Count of +2                 increase bet by 3 units\n",
+                           "note: the lower limit amount text \"12.5\" is not a whole number",
+                       });
+    EXPECT_EQ(o.out.find("After 7 Losses In a Row"), std::string::npos);
+}
+
+TEST_F(Show, SaysWhatIsWrongWithAFileThatIsNotAnOptionsFile) {
+    const SettingsImage good = DefaultSettings();
+    std::vector<std::uint8_t> bytes(good.bytes.begin(), good.bytes.end());
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes; // empty name: the file is not written
+        int status;
+        const char* says;
+    };
+    std::vector<std::uint8_t> longer = bytes;
+    longer.resize(700, 0xAB);
+    std::vector<std::uint8_t> players = bytes;
+    players[0] = 9;
+    std::vector<std::uint8_t> odd = bytes;
+    odd[43] = 0;                                     // bet maximum
+    odd[kProgressionOffset + 520] = 3;               // enable byte
+    odd[kTrackingOffset + track::WLAction - 20] = 9; // action at count -20
+    const Case cases[] = {
+        {"missing.sav", {}, 1, "the options file \"PATH\" does not exist"},
+        {"empty.sav", {0}, 1, "is too short to be an options file: it holds 0 bytes"},
+        {"short.sav",
+         {bytes.begin(), bytes.begin() + 100},
+         1,
+         "it holds 100 bytes, an options file 663; it ends in the tracking settings"},
+        {"longer.sav", longer, 0,
+         "holds 700 bytes, more than an options file's 663: only the "
+         "first 663 bytes count"},
+        {"players.sav", players, 1,
+         "cannot be dealt: byte 0 (Number of Players) holds 9; allowed: 1..7"},
+        {"odd.sav", odd, 1,
+         "out of range: byte 43 (Bet Maximum) holds 0; allowed: 1..250; the table holds every "
+         "bet at 0"},
+        {"odd.sav", odd, 1, "byte 658 (Enable Progression Testing) holds 3; allowed: 0 or 7"},
+        {"odd.sav", odd, 1, "byte 50 (win/loss action at count -20) holds 9"},
+    };
+    for (const Case& c : cases) {
+        std::string path = Path(c.name);
+        if (std::string(c.name) != "missing.sav") {
+            std::vector<std::uint8_t> b = c.bytes;
+            if (std::string(c.name) == "empty.sav") b.clear();
+            WriteBytes(c.name, b);
+        }
+        const test::Outcome o = Sim({"show", path});
+        EXPECT_EQ(o.status, c.status) << c.name;
+        std::string says = c.says;
+        if (const auto at = says.find("PATH"); at != std::string::npos) says.replace(at, 4, path);
+        EXPECT_NE((o.out + o.err).find(says), std::string::npos) << c.name << "\n"
+                                                                 << o.out << o.err;
+    }
+}
+
+} // namespace
+} // namespace qv::sim
