@@ -48,6 +48,11 @@ constexpr int CardValue(char rank) {
     return detail::kValues[static_cast<unsigned char>(rank)];
 }
 
+// Value of a rank character with an ace counted as 1.
+constexpr int HardValue(char rank) {
+    return rank == 'A' ? 1 : CardValue(rank);
+}
+
 // One ordered deck: hearts 2..A, diamonds, spades, clubs.
 constexpr std::array<CardName, 52> DeckTemplate() {
     std::array<CardName, 52> deck{};

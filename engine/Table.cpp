@@ -20,7 +20,7 @@ void Table::PutCard(int slot, char rank) {
     CardTable[slot] = rank;
     RowCount& row = Rows[static_cast<std::size_t>(slot / 10)];
     row.cards += 1;
-    row.hard += static_cast<std::int8_t>(rank == 'A' ? 1 : CardValue(rank));
+    row.hard += static_cast<std::int8_t>(HardValue(rank));
     row.aces += rank == 'A';
 }
 
@@ -34,10 +34,13 @@ void Table::ClearCardTable() {
 
 void Table::DrawCard(int slot) {
     PutCard(slot, shoe.Draw().rank);
-    if (GraphicsOn()) {
-        GetImage(slot);
-        UpDateJpgs();
-    }
+    if (GraphicsOn()) [[unlikely]]
+        ShowDrawnCard(slot);
+}
+
+void Table::ShowDrawnCard(int slot) {
+    GetImage(slot);
+    UpDateJpgs();
 }
 
 void Table::Shuffle1Click() {

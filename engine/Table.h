@@ -206,6 +206,7 @@ private:
     int RecordingPath(int row, bool other);
     int DrawAnother() const;
     void PutCard(int slot, char rank);
+    [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
     void StopAtLimit();
     void LimitResets();

@@ -12,15 +12,18 @@ if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt
 fi
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVANE_FUZZ=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_GUI=OFF -DQUORVANE_TESTS=OFF \
+  -DQUORVANE_FUZZ=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_GUI=ON -DQUORVANE_TESTS=OFF \
   -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF -DQUORVANE_SIM=OFF >/dev/null
-cmake --build "$build" --target fuzz_options fuzz_chart fuzz_numbers
+cmake --build "$build" --target fuzz_options fuzz_chart fuzz_numbers fuzz_options_windows
 status=0
-for target in options chart numbers; do
+export QT_QPA_PLATFORM=offscreen
+for target in options chart numbers options_windows; do
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$target/." "$work/"
   echo "== fuzz_$target for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  leaks=1
+  [ "$target" = options_windows ] && leaks=0 # Qt keeps some allocations for the program's life
+  if ! ASAN_OPTIONS="detect_leaks=$leaks" "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$build/fuzz_$target-" "$work" 2>"$build/fuzz_$target.log"; then
     echo "FINDING in fuzz_$target: see $build/fuzz_$target.log and $build/fuzz_$target-*"
     status=1
