@@ -114,13 +114,18 @@ void TForm1::SetAutoPicture(std::string_view file) {
 }
 
 void TForm1::SetCaption(Ctl control, std::string_view text) {
-    pendingNumbers_[Index(control)].reset();
+    const std::size_t i = Index(control);
+    pendingNumbers_[i].reset();
     if (table_ && table_->AutoRunning != 0) {
-        pendingTexts_[Index(control)].assign(text);
-        textPending_[Index(control)] = true;
+        pendingTexts_[i].assign(text);
+        textPending_[i] = true;
         return;
     }
-    textPending_[Index(control)] = false;
+    textPending_[i] = false;
+    WriteCaption(control, text);
+}
+
+void TForm1::WriteCaption(Ctl control, std::string_view text) {
     QWidget* w = controls_[Index(control)];
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(ToQString(text));
@@ -135,15 +140,13 @@ void TForm1::SetNumber(Ctl control, double value) {
 }
 
 void TForm1::FlushNumbers() {
-    const signed char running = table_ ? table_->AutoRunning : 0;
-    if (table_) table_->AutoRunning = 0; // so that the captions are written now
     for (std::size_t i = 0; i < pendingNumbers_.size(); ++i) {
-        if (textPending_[i]) SetCaption(static_cast<Ctl>(i), std::string(pendingTexts_[i]));
-        if (!pendingNumbers_[i]) continue;
-        const double value = *pendingNumbers_[i];
-        SetCaption(static_cast<Ctl>(i), FormatGeneral(value));
+        const auto control = static_cast<Ctl>(i);
+        if (textPending_[i]) WriteCaption(control, pendingTexts_[i]);
+        textPending_[i] = false;
+        if (pendingNumbers_[i]) WriteCaption(control, FormatGeneral(*pendingNumbers_[i]));
+        pendingNumbers_[i].reset();
     }
-    if (table_) table_->AutoRunning = running;
 }
 
 void TForm1::SetVisible(Ctl control, bool visible) {

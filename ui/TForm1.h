@@ -102,6 +102,8 @@ private:
     void BuildButtons();
     void BuildMenu();
     void ShowPicture();
+    // Puts a text on a label or edit box at once.
+    void WriteCaption(Ctl control, std::string_view text);
     QLabel* AddLabel(Ctl control, QWidget* parent, int x, int y, const QString& caption);
 
     QWidget* client_ = nullptr;
