@@ -11,6 +11,7 @@
 
 #include "betting/BetAction.h"
 #include "ui/Fonts.h"
+#include "ui/Palette.h"
 #include "ui/SpinButton.h"
 #include "ui/Toolkit.h"
 
@@ -82,13 +83,7 @@ TProgression::TProgression(QWidget* parent) : Window(parent) {
     setWindowTitle("Progression Programming");
     setFixedSize(632, 453);
     setFont(SansFont(12));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(182, 173, 203));
-    // Disabled captions stay readable on the coloured background.
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(88, 82, 104));
-    setPalette(p);
-    setAutoFillBackground(true);
+    UseSettingsPalette(this);
 
     BuildTopLine();
     BuildDefaultRow();

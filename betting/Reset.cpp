@@ -56,9 +56,7 @@ void Table::StartTest() {
     // A table seats one to seven players; a file that says otherwise is held to that.
     Settings[game::NumPlayers] =
         static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, 7));
-    ProgOn = ProgByte(Settings, prog::ProgEnable) != 0;
-    WLOn = TrackByte(Settings, track::WLEnable) != 0;
-    BTOn = TrackByte(Settings, track::BTEnable) != 0;
+    TakeEnableFlags();
     ResetVariables(0);
     CutCard = Settings.NumDecks() * Settings.Penetration() * 52 / 100;
     BankRoll = StartBankRoll = LeadingInteger(Settings.Text(game::BankRollText));

@@ -70,18 +70,26 @@ void Table::NormalPlay1Click() {
     view.ProcessMessages();
 }
 
-void Table::Tester1Click() {
-    if (!NormalPlay()) return;
+void Table::ShowTesterMode() {
     view.SetChecked(MenuItem::Tester1, true);
     view.SetChecked(MenuItem::NormalPlay1, false);
     view.SetEnabled(MenuItem::Quick1, true);
     BackgroundFile[2] = '1';
     view.LoadBackground(BackgroundFile.data());
     view.SetVisible(Ctl::nextbet, false);
-    GetUnit();
+}
+
+void Table::TakeEnableFlags() {
     ProgOn = ProgByte(Settings, prog::ProgEnable) != 0;
     WLOn = TrackByte(Settings, track::WLEnable) != 0;
     BTOn = TrackByte(Settings, track::BTEnable) != 0;
+}
+
+void Table::Tester1Click() {
+    if (!NormalPlay()) return;
+    ShowTesterMode();
+    GetUnit();
+    TakeEnableFlags();
 }
 
 void Table::BitBtn1Click() {

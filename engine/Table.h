@@ -209,6 +209,10 @@ private:
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
     void StopAtLimit();
+    // The menu marks, picture and typed-bet box of Tester mode.
+    void ShowTesterMode();
+    // ProgOn, WLOn and BTOn from the settings' enable flags.
+    void TakeEnableFlags();
     void LimitResets();
     void CountNetWins();
     void QuickLook(Ctl line, std::string_view text);

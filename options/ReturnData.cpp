@@ -12,14 +12,7 @@ std::string Table::DataPath(const std::string& relative) const {
 void Table::ReturnData() {
     view.ProcessMessages();
     ReadSettingsImage(DataPath(kDefaultOptionsFile), Settings);
-    if (NormalPlay()) {
-        view.SetChecked(MenuItem::Tester1, true);
-        view.SetChecked(MenuItem::NormalPlay1, false);
-        view.SetEnabled(MenuItem::Quick1, true);
-        BackgroundFile[2] = '1';
-        view.LoadBackground(BackgroundFile.data());
-        view.SetVisible(Ctl::nextbet, false);
-    }
+    if (NormalPlay()) ShowTesterMode(); // a hand-over always leaves the table in Tester mode
     StartTest();
 }
 

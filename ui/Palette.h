@@ -1,0 +1,12 @@
+#pragma once
+// The look of the settings windows.
+
+class QWidget;
+
+namespace qv::ui {
+
+// The lavender background of the progression and tracking windows, with disabled captions that
+// stay readable on it.
+void UseSettingsPalette(QWidget* window);
+
+} // namespace qv::ui
