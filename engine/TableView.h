@@ -93,7 +93,7 @@ public:
 };
 
 // A view that shows nothing.
-class NullView final : public TableView {
+class NullView : public TableView {
 public:
     void PaintCard(int, int, std::string_view) override {}
     bool LoadBackground(std::string_view) override { return true; }

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "AppFixture.h"
+#include "WindowDriver.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinButton.h"
 
@@ -20,21 +21,9 @@ namespace {
 
 using HandOver = test::AppFixture;
 
-template <class T = QWidget> T* Find(QWidget* window, const char* name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
-void ClickTo(QWidget* window, const char* name, int position) {
-    SpinButton* upDown = Find<SpinButton>(window, name);
-    while (upDown->Position() != position)
-        upDown->Click(position > upDown->Position());
-}
-
-void Press(QWidget* window, const char* name) {
-    Find<QPushButton>(window, name)->click();
-}
+using test::ClickTo;
+using test::Find;
+using test::Press;
 
 // A Martingale in the progression editor, as a user enters it: start at one unit, double
 // after each of the first five losses in a row, and by default go back to one unit.

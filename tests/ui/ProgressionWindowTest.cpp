@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <sstream>
 
+#include "WindowDriver.h"
 #include "betting/ProgressionWindow.h"
 #include "ui/SpinButton.h"
 
@@ -22,17 +23,10 @@ protected:
     void SetUp() override { editor.show(); }
 
     template <class T = QWidget> T* Get(const QString& name) {
-        T* control = editor.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
+        return test::Find<T>(&editor, name);
     }
-    // Clicks the arrows of a spin button until it stands at position.
-    void ClickTo(const QString& name, int position) {
-        SpinButton* upDown = Get<SpinButton>(name);
-        while (upDown->Position() != position)
-            upDown->Click(position > upDown->Position());
-    }
-    void Click(const QString& name) { Get<QPushButton>(name)->click(); }
+    void ClickTo(const QString& name, int position) { test::ClickTo(&editor, name, position); }
+    void Click(const QString& name) { test::Press(&editor, name); }
     int Byte(int offset) const { return editor.Record()[static_cast<std::size_t>(offset)]; }
 
     TProgression editor;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <sstream>
 
+#include "WindowDriver.h"
 #include "betting/TrackingWindow.h"
 #include "ui/SpinButton.h"
 
@@ -21,16 +22,10 @@ protected:
     void SetUp() override { tracking.show(); }
 
     template <class T = QWidget> T* Get(const QString& name) {
-        T* control = tracking.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
+        return test::Find<T>(&tracking, name);
     }
-    void ClickTo(const QString& name, int position) {
-        SpinButton* upDown = Get<SpinButton>(name);
-        while (upDown->Position() != position)
-            upDown->Click(position > upDown->Position());
-    }
-    void Click(const QString& name) { Get<QPushButton>(name)->click(); }
+    void ClickTo(const QString& name, int position) { test::ClickTo(&tracking, name, position); }
+    void Click(const QString& name) { test::Press(&tracking, name); }
     // Saves the entry of a count through the window.
     void SaveEntry(int count, int action, int units) {
         ClickTo("WLUpDown", count);
