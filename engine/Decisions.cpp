@@ -40,11 +40,9 @@ void Table::ChooseAction(int rowStart) {
         HandAction = Pairs(rowStart);
         if (HandAction == 'Y') return;
     }
-    int empty = rowStart;
-    bool ace = false;
-    while (empty < rowStart + kRowSlots && CardTable[empty] != 0)
-        ace |= CardTable[empty++] == 'A';
-    const int nonAces = ace ? AddNonAces(rowStart) : 0;
+    const RowCount& row = Rows[static_cast<std::size_t>(rowStart / 10)];
+    const int empty = rowStart + row.cards;
+    const int nonAces = row.aces > 0 ? AddNonAces(rowStart) : 0;
     if (nonAces > 10 || nonAces == 0)
         HandAction = HardTotal(rowStart);
     else if (AddTotal(rowStart) == 21)
