@@ -39,7 +39,9 @@ void Table::CountNetWins() {
 
 void Table::AdjustWinnings() {
     const float bet = CurrentBet;
-    for (int r = 0; r < 4; ++r) {
+    // Player 1's rows in use come first; the others hold no result and no bet.
+    const int rows = 1 + (CardTable[10] != 0) + (CardTable[20] != 0) + (CardTable[30] != 0);
+    for (int r = 0; r < rows; ++r) {
         if (HandResult[r] == 1.5f) view.ProcessMessages();
         BankRoll += bet * HandResult[r];
     }
@@ -60,9 +62,8 @@ void Table::AdjustWinnings() {
     }
     LimitResets();
 
-    for (int r = 0; r < 4; ++r) {
-        int units = static_cast<int>(std::fabs(HandResult[r]));
-        if (units == 0 && CardTable[r * 10] != 0) units = 1;
+    for (int r = 0; r < rows; ++r) {
+        const int units = std::max(static_cast<int>(std::fabs(HandResult[r])), 1);
         TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
     }
     CurrentBet = CheckLimits(BetUnits * UnitSize);
