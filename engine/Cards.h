@@ -48,6 +48,23 @@ constexpr int CardValue(char rank) {
     return detail::kValues[static_cast<unsigned char>(rank)];
 }
 
+namespace detail {
+constexpr std::array<std::int8_t, 256> MakeColumns() {
+    std::array<std::int8_t, 256> c{};
+    for (int i = 0; i < 256; ++i)
+        c[static_cast<std::size_t>(i)] =
+            static_cast<std::int8_t>(ConvertTens(static_cast<char>(i)) - '2');
+    return c;
+}
+inline constexpr std::array<std::int8_t, 256> kColumns = MakeColumns();
+} // namespace detail
+
+// The chart column of a rank character: ConvertTens(rank) - '2' (0..7 for 2..9, 8 for tens,
+// 9 for an ace), read from a table.
+constexpr int ChartColumn(char rank) {
+    return detail::kColumns[static_cast<unsigned char>(rank)];
+}
+
 // Value of a rank character with an ace counted as 1.
 constexpr int HardValue(char rank) {
     return rank == 'A' ? 1 : CardValue(rank);

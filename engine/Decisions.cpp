@@ -12,7 +12,7 @@ void Table::GetChartData() {
 }
 
 char Table::Pairs(int rowStart) const {
-    return Chart.At(59 - ConvertTens(CardTable[rowStart]), UpCardColumn());
+    return Chart.At(9 - ChartColumn(CardTable[rowStart]), UpCardColumn()); // 59 - ConvertTens
 }
 
 char Table::HardTotal(int rowStart) {

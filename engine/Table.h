@@ -200,7 +200,7 @@ public:
     void ShowTrackingPanel();
 
 private:
-    int UpCardColumn() const { return ConvertTens(CardTable[kDealerRow]) - '2'; }
+    int UpCardColumn() const { return ChartColumn(CardTable[kDealerRow]); }
     void Split(int rowStart, int playerStart);
     void Double(int row, bool other);
     int RecordingPath(int row, bool other);
