@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "SpecialWindow.h"
+#include "CombinationsWindow.h"
 #include "engine/WholeNumber.h"
 #include "ui/Fonts.h"
 #include "ui/RadioGroup.h"

@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <sstream>
 
-#include "SpecialWindow.h"
+#include "CombinationsWindow.h"
 #include "StrategyWindow.h"
 #include "options/OptionsFile.h"
 #include "ui/RadioGroup.h"

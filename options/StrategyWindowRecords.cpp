@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "SpecialWindow.h"
+#include "CombinationsWindow.h"
 #include "StrategyWindow.h"
 #include "betting/ProgressionWindow.h"
 #include "betting/TrackingWindow.h"

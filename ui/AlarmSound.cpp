@@ -20,18 +20,18 @@ AlarmSound::~AlarmSound() {
 bool AlarmSound::Play(const std::string& wavFile) {
     Stop();
     if (!AudioReady()) return false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(wavFile.c_str(), &spec, &buffer, &length) == nullptr) return false;
+    if (SDL_LoadWAV(wavFile.c_str(), &format, &buffer, &length) == nullptr) return false;
     samples_.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     if (samples_.empty()) return false;
     position_ = 0;
-    silence_ = spec.silence;
-    spec.callback = &AlarmSound::Fill;
-    spec.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    silence_ = format.silence;
+    format.callback = &AlarmSound::Fill;
+    format.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device_ == 0) return false;
     SDL_PauseAudioDevice(device_, 0);
     return true;

@@ -17,8 +17,8 @@
 #include "betting/HitLimitWindow.h"
 #include "betting/ProgressionWindow.h"
 #include "betting/TrackingWindow.h"
+#include "options/CombinationsWindow.h"
 #include "options/OptionsFile.h"
-#include "options/SpecialWindow.h"
 #include "options/StrategyWindow.h"
 
 namespace qv::ui {

@@ -11,7 +11,7 @@
 #include "betting/ProgressionWindow.h"
 #include "betting/TrackingWindow.h"
 #include "engine/Rng.h"
-#include "options/SpecialWindow.h"
+#include "options/CombinationsWindow.h"
 #include "options/StrategyWindow.h"
 
 namespace qv::ui {

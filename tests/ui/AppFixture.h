@@ -10,7 +10,7 @@
 #include "betting/ProgressionWindow.h"
 #include "betting/TrackingWindow.h"
 #include "options/OptionsFile.h"
-#include "options/SpecialWindow.h"
+#include "options/CombinationsWindow.h"
 #include "options/StrategyWindow.h"
 #include "ui/AppWindows.h"
 #include "ui/TForm1.h"

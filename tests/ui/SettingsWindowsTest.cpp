@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "betting/HitLimitWindow.h"
-#include "options/SpecialWindow.h"
+#include "options/CombinationsWindow.h"
 
 namespace qv::ui {
 namespace {
@@ -19,7 +19,7 @@ std::string Bytes(std::initializer_list<int> values) {
     return s;
 }
 
-TEST(SpecialWindow, RoundTripsItsSixBytes) {
+TEST(CombinationsWindow, RoundTripsItsSixBytes) {
     TSpecial special;
     EXPECT_EQ(special.windowTitle(), "Blackjack and Multiple Wins or Losses");
     std::ostringstream empty;
@@ -38,7 +38,7 @@ TEST(SpecialWindow, RoundTripsItsSixBytes) {
     EXPECT_EQ(out.str(), Bytes({1, 1, 0, 1, 1, 1}));
 }
 
-TEST(SpecialWindow, CopyByteIsDroppedAndAShortStreamStops) {
+TEST(CombinationsWindow, CopyByteIsDroppedAndAShortStreamStops) {
     TSpecial special;
     std::istringstream in(Bytes({0, 1, 1}));
     special.GetSpecialData(in);

@@ -87,7 +87,7 @@ QPainterPath headwearPath(char rank, const QRectF& box) {
     return path;
 }
 
-void paintCourtPanel(QPainter& painter, const CardSpec& card) {
+void paintCourtPanel(QPainter& painter, const CardFace& card) {
     const QRectF panel(11.5, 19.5, 16.0, 25.0);
     painter.setPen(QPen(QColor(36, 58, 132), 1.0));
     painter.setBrush(QColor(222, 232, 250));
@@ -98,7 +98,7 @@ void paintCourtPanel(QPainter& painter, const CardSpec& card) {
     paintSuit(painter, card.suit, suitBox(card.suit, 19.5, 36.0, 10.0));
 }
 
-void paintLarge(QPainter& painter, const CardSpec& card, const FontSet& fonts) {
+void paintLarge(QPainter& painter, const CardFace& card, const FontSet& fonts) {
     paintBlank(painter, cardPixelSize(card), 3.0);
     const QColor ink = suitInk(card.suit);
     const QString label = rankLabel(card.rank, card.size);
@@ -117,7 +117,7 @@ void paintLarge(QPainter& painter, const CardSpec& card, const FontSet& fonts) {
     }
 }
 
-void paintSmall(QPainter& painter, const CardSpec& card, const FontSet& fonts) {
+void paintSmall(QPainter& painter, const CardFace& card, const FontSet& fonts) {
     const QSize size = cardPixelSize(card);
     paintBlank(painter, size, 2.0);
     const QColor ink = suitInk(card.suit);
@@ -133,7 +133,7 @@ void paintSmall(QPainter& painter, const CardSpec& card, const FontSet& fonts) {
 
 } // namespace
 
-QSize cardPixelSize(const CardSpec& card) {
+QSize cardPixelSize(const CardFace& card) {
     if (card.size == CardSize::Large) {
         return {30, 48};
     }
@@ -141,7 +141,7 @@ QSize cardPixelSize(const CardSpec& card) {
     return {twoOfClubs ? 16 : 15, 26};
 }
 
-std::string cardFileName(const CardSpec& card) {
+std::string cardFileName(const CardFace& card) {
     std::string name{card.rank, suitLetter(card.suit)};
     if (card.size == CardSize::Small) {
         name += 'X';
@@ -149,8 +149,8 @@ std::string cardFileName(const CardSpec& card) {
     return name + ".jpg";
 }
 
-std::vector<CardSpec> allCards() {
-    std::vector<CardSpec> cards;
+std::vector<CardFace> allCards() {
+    std::vector<CardFace> cards;
     for (const CardSize size : {CardSize::Large, CardSize::Small}) {
         for (const Suit suit : {Suit::Hearts, Suit::Diamonds, Suit::Spades, Suit::Clubs}) {
             for (const char rank : cardRanks) {
@@ -161,7 +161,7 @@ std::vector<CardSpec> allCards() {
     return cards;
 }
 
-QImage renderCard(const CardSpec& card, const FontSet& fonts) {
+QImage renderCard(const CardFace& card, const FontSet& fonts) {
     QImage image(cardPixelSize(card), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

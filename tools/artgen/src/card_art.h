@@ -15,7 +15,7 @@ inline constexpr std::string_view cardRanks = "23456789TJQKA";
 
 enum class CardSize { Large, Small };
 
-struct CardSpec {
+struct CardFace {
     char rank;
     Suit suit;
     CardSize size;
@@ -23,15 +23,15 @@ struct CardSpec {
 
 // Large faces are 30 x 48; small ones 15 x 26, except the small two of clubs,
 // which is 16 x 26.
-QSize cardPixelSize(const CardSpec& card);
+QSize cardPixelSize(const CardFace& card);
 
 // "AH.jpg" for a large face, "AHX.jpg" for a small one.
-std::string cardFileName(const CardSpec& card);
+std::string cardFileName(const CardFace& card);
 
 // All 104 faces: every rank of every suit, large and small.
-std::vector<CardSpec> allCards();
+std::vector<CardFace> allCards();
 
 // Draws one face at its final pixel size.
-QImage renderCard(const CardSpec& card, const FontSet& fonts);
+QImage renderCard(const CardFace& card, const FontSet& fonts);
 
 } // namespace artgen

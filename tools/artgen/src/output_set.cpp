@@ -19,7 +19,7 @@ namespace {
 constexpr JpegSettings cardJpeg{95, ChromaSampling::Full444};
 
 void addCards(std::vector<ArtFile>& files, const FontSet& fonts) {
-    for (const CardSpec& card : allCards()) {
+    for (const CardFace& card : allCards()) {
         files.push_back(
             {"cards/" + cardFileName(card), encodeJpeg(renderCard(card, fonts), cardJpeg)});
     }
@@ -32,7 +32,7 @@ void addTables(std::vector<ArtFile>& files, const FontSet& fonts) {
         {"data/bg2.jpg", encodeJpeg(renderTable(TableMode::NormalPlay, fonts), tableJpeg)});
 }
 
-struct WordButtonSpec {
+struct WordButton {
     const char* path;
     const char* word;
     QSize size;
@@ -42,16 +42,16 @@ struct WordButtonSpec {
 // Pictures sit inside the button's border: 57 x 18 on a 65 x 24 button and
 // 73 x 18 on the 81 x 24 options button.
 void addButtons(std::vector<ArtFile>& files, const FontSet& fonts) {
-    const WordButtonSpec words[] = {
+    const WordButton words[] = {
         {"data/btnauto2.bmp", "AUTO", {57, 18}, QColor(24, 74, 170)},
         {"data/btnstop.bmp", "STOP", {57, 18}, QColor(196, 24, 24)},
         {"pictures/btnreset.bmp", "RESET", {57, 18}, QColor(150, 76, 0)},
         {"pictures/btnoptions.bmp", "OPTIONS", {73, 18}, QColor(70, 44, 130)},
         {"pictures/btndeal.bmp", "DEAL", {57, 18}, QColor(16, 112, 40)},
     };
-    for (const WordButtonSpec& spec : words) {
-        files.push_back(
-            {spec.path, encodeBmp24(renderWordButton(spec.word, spec.size, spec.ink, fonts))});
+    for (const WordButton& button : words) {
+        files.push_back({button.path, encodeBmp24(renderWordButton(button.word, button.size,
+                                                                   button.ink, fonts))});
     }
     const std::pair<const char*, Icon> icons[] = {
         {"pictures/btnsave.bmp", Icon::Save},

@@ -30,7 +30,7 @@ int countInk(const QImage& image, const QRect& area, bool (*isInk)(QRgb)) {
 const QRect indexArea(1, 2, 13, 22);
 
 TEST(Cards, IndexIsInkedInTheSuitColourAndNothingElseIsRedOnBlackCards) {
-    for (const CardSpec& card : allCards()) {
+    for (const CardFace& card : allCards()) {
         const QImage image = renderCard(card, testFonts());
         const std::string name = cardFileName(card);
         const QRect whole = image.rect().adjusted(1, 1, -1, -1);
@@ -45,7 +45,7 @@ TEST(Cards, IndexIsInkedInTheSuitColourAndNothingElseIsRedOnBlackCards) {
 }
 
 TEST(Cards, FaceIsWhiteWithADarkEdge) {
-    for (const CardSpec& card : allCards()) {
+    for (const CardFace& card : allCards()) {
         const QImage image = renderCard(card, testFonts());
         const std::string name = cardFileName(card);
         const int w = image.width();

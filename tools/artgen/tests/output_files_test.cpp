@@ -20,7 +20,7 @@ QImage decode(const ByteBuffer& bytes) {
 
 std::map<std::string, QSize> expectedPictures() {
     std::map<std::string, QSize> sizes;
-    for (const CardSpec& card : allCards()) {
+    for (const CardFace& card : allCards()) {
         sizes["cards/" + cardFileName(card)] = cardPixelSize(card);
     }
     sizes["data/bg1.jpg"] = sizes["data/bg2.jpg"] = {640, 414};

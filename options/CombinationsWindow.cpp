@@ -1,4 +1,4 @@
-#include "SpecialWindow.h"
+#include "CombinationsWindow.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
