@@ -35,20 +35,23 @@ void BM_ShuffleThreeTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleThreeTimes)->Arg(0)->Arg(100);
 
-void BM_DealCards(benchmark::State& state) {
-    qv::SettingsImage settings = qv::DefaultSettings();
-    settings[qv::game::NumPlayers] = static_cast<std::uint8_t>(state.range(0));
-    settings[qv::game::Penetration] = static_cast<std::uint8_t>(state.range(1));
+// Deals, graphics suspended, on a table of those settings.
+void PlayDeals(benchmark::State& state, const qv::SettingsImage& settings) {
     qv::NullView view;
-    qv::Table table(view, 42, settings);
-    table.DataDir = QUORVANE_SHIPPED_DATA;
-    table.GetChartData();
+    qv::Table table(view, 42, settings, QUORVANE_SHIPPED_DATA);
     table.AutoRunning = 1;
     for (auto _ : state) {
         table.DealCards();
         benchmark::DoNotOptimize(table.BankRoll);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_DealCards(benchmark::State& state) {
+    qv::SettingsImage settings = qv::DefaultSettings();
+    settings[qv::game::NumPlayers] = static_cast<std::uint8_t>(state.range(0));
+    settings[qv::game::Penetration] = static_cast<std::uint8_t>(state.range(1));
+    PlayDeals(state, settings);
 }
 BENCHMARK(BM_DealCards)->Args({1, 75})->Args({1, 0})->Args({7, 75});
 
@@ -78,16 +81,7 @@ void BM_DealCardsBetting(benchmark::State& state) {
         s[kTrackingOffset + track::WLAction - 2] = 1; // set to 1 at -2
         s[kTrackingOffset + track::WLUnits - 2] = 1;
     }
-    NullView view;
-    Table table(view, 42, s);
-    table.DataDir = QUORVANE_SHIPPED_DATA;
-    table.GetChartData();
-    table.AutoRunning = 1;
-    for (auto _ : state) {
-        table.DealCards();
-        benchmark::DoNotOptimize(table.BankRoll);
-    }
-    state.SetItemsProcessed(state.iterations());
+    PlayDeals(state, s);
 }
 BENCHMARK(BM_DealCardsBetting)->DenseRange(0, 3);
 

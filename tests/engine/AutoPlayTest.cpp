@@ -24,9 +24,7 @@ public:
 
 TEST(AutoPlay, SecondClickSeenAtAMessagePointStopsAfterThatDeal) {
     ClickingView view;
-    Table table(view, 3);
-    table.DataDir = QUORVANE_SHIPPED_DATA;
-    table.GetChartData();
+    Table table(view, 3, DefaultSettings(), QUORVANE_SHIPPED_DATA);
     view.table = &table;
     view.stopAfter = 500;
     table.AutoBtnClick();
@@ -59,9 +57,7 @@ TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "900");
     RecordingView view;
-    Table table(view, 9, s);
-    table.DataDir = QUORVANE_SHIPPED_DATA;
-    table.GetChartData();
+    Table table(view, 9, s, QUORVANE_SHIPPED_DATA);
     table.AutoBtnClick();
     EXPECT_EQ(view.alarms, 1);
     EXPECT_TRUE(table.BankRoll >= 1100 || table.BankRoll <= 900);

@@ -60,9 +60,8 @@ TEST(LongRun, InvariantsHoldUnderEveryRuleSet) {
                 s[game::DAS] = (rules >> 1) & 1;
                 s[game::SurrOptions] = (rules >> 2) & 1;
                 NullView view;
-                Table table(view, 1000 + static_cast<std::uint64_t>(runs++), s);
-                table.DataDir = QUORVANE_SHIPPED_DATA;
-                table.GetChartData();
+                Table table(view, 1000 + static_cast<std::uint64_t>(runs++), s,
+                            QUORVANE_SHIPPED_DATA);
                 ASSERT_TRUE(table.Chart.Loaded()) << decks << " decks, rules " << rules;
                 table.AutoRunning = 1;
                 const auto composition = RankCounts(table.shoe);
