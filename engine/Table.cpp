@@ -47,14 +47,7 @@ void Table::Shuffle1Click() {
     for (int i = 0; i < 3; ++i)
         Shuffle();
     shoe.CardPos = 0;
-    if (!view.LoadBackground(BackgroundFile.data())) return;
-    view.ProcessMessages();
-    for (Ctl c :
-         {Ctl::dealer, Ctl::Label1, Ctl::Label4, Ctl::newwinnings, Ctl::counter1, Ctl::test8})
-        view.SetCaption(c, "");
-    view.SetVisible(Ctl::Panel2, false);
-    Vanish();
-    view.ProcessMessages();
+    ClearTable(); // the figures on show are emptied; the values behind them stay
 }
 
 // The same totals as the row scans of HandTotals.h, from the row's running count: with aces

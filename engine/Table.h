@@ -217,6 +217,7 @@ private:
     void CountNetWins();
     void QuickLook(Ctl line, std::string_view text);
     void ShowGraphicsText(Ctl control, std::string_view text);
+    // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
     void ClearTable();
 };
 
