@@ -21,21 +21,38 @@ void Shoe::ResetDeck() {
     for (int k = 0; k < 8; ++k)
         std::copy(deck.begin(), deck.end(), Entries.begin() + k * 52);
     random_ = false;
+    UpdateRandomEnd();
 }
 
 void Shoe::SetDecks(int numDecks) {
     size_ = std::clamp(numDecks, 1, 8) * 52;
+    UpdateRandomEnd();
 }
 
 void Shoe::Shuffle() {
     random_ = true;
     mixDealt_ = true;
+    UpdateRandomEnd();
+}
+
+CardName Shoe::DrawOther() {
+    if (CardPos >= size_) {
+        Shuffle();
+        CardPos = 0;
+    }
+    if (mixDealt_) MixDealtCards();
+    if (random_) {
+        const int j = CardPos + static_cast<int>(rng_.Below(size_ - CardPos));
+        std::swap(Entries[CardPos], Entries[j]);
+    }
+    return Entries[CardPos++];
 }
 
 void Shoe::MixDealtCards() {
     // Dealing restarts from the first entry after almost every shuffle, and then drawing at
     // random is the whole shuffle. Otherwise the cards already dealt join the rest first.
     mixDealt_ = false;
+    UpdateRandomEnd();
     if (CardPos == 0) return;
     for (int i = size_ - 1; i > 0; --i)
         std::swap(Entries[i], Entries[rng_.Below(static_cast<std::uint32_t>(i + 1))]);
@@ -47,6 +64,7 @@ void Shoe::Stack(std::span<const CardName> cards) {
     CardPos = 0;
     random_ = false;
     mixDealt_ = false;
+    UpdateRandomEnd();
 }
 
 } // namespace qv

@@ -35,18 +35,14 @@ public:
     // The next card. Reaching the end of the cards in play reshuffles them and starts again
     // from the first entry.
     CardName Draw() {
-        if (CardPos >= size_) {
-            Shuffle();
-            CardPos = 0;
-        }
-        if (mixDealt_) MixDealtCards();
-        if (random_) {
+        // The usual case, a shuffled shoe with undealt cards, takes one comparison.
+        if (CardPos < randomEnd_) [[likely]] {
             const int j = CardPos + static_cast<int>(rng_.Below(size_ - CardPos));
             std::swap(Entries[CardPos], Entries[j]);
+            return Entries[CardPos++];
         }
-        return Entries[CardPos++];
+        return DrawOther();
     }
-
     // Puts the given cards at the front of the shoe, to be dealt in this order from the
     // first entry, with no shuffling until the next Shuffle. For scripted deals.
     void Stack(std::span<const CardName> cards);
@@ -57,11 +53,17 @@ public:
 private:
     // A shuffle made while cards had been dealt mixes them back in before the next draw.
     void MixDealtCards();
+    // Draw() at the end of the shoe, after a shuffle or with the cards in order.
+    [[gnu::noinline]] CardName DrawOther();
+    // Where the draw of a shuffled shoe may take its quick path: size_ once the dealt cards
+    // are mixed back in, 0 while the cards are in order or a mix is pending.
+    void UpdateRandomEnd() { randomEnd_ = random_ && !mixDealt_ ? size_ : 0; }
 
     Rng rng_;
     int size_ = kCapacity;
     bool random_ = false;
     bool mixDealt_ = false;
+    int randomEnd_ = 0;
 };
 
 } // namespace qv

@@ -28,10 +28,7 @@ void Table::Split(int rowStart, int playerStart) {
 
 void Table::SplitsVisible(int newRowStart) {
     const char rank = CardTable[SplitSource];
-    RowCount& source = Rows[static_cast<std::size_t>(SplitSource / 10)];
-    source.cards -= 1;
-    source.hard -= static_cast<std::int8_t>(rank == 'A' ? 1 : CardValue(rank));
-    source.aces -= rank == 'A';
+    RemoveCard(Rows[static_cast<std::size_t>(SplitSource / 10)], rank);
     CardTable[SplitSource] = 0;
     PutCard(newRowStart, rank);
     if (GraphicsOn()) {

@@ -16,26 +16,12 @@ void Table::ShuffleAndStart() {
         Shuffle();
 }
 
-void Table::PutCard(int slot, char rank) {
-    CardTable[slot] = rank;
-    RowCount& row = Rows[static_cast<std::size_t>(slot / 10)];
-    row.cards += 1;
-    row.hard += static_cast<std::int8_t>(HardValue(rank));
-    row.aces += rank == 'A';
-}
-
 // Empties the rows that can hold cards: those of the players in the game and the dealer's.
 void Table::ClearCardTable() {
     const auto used = static_cast<std::size_t>(Settings.NumPlayers()) * 40;
     std::memset(CardTable.data(), 0, std::min<std::size_t>(used, kDealerRow));
     std::memset(CardTable.data() + kDealerRow, 0, 10);
     std::memset(static_cast<void*>(Rows.data()), 0, sizeof Rows);
-}
-
-void Table::DrawCard(int slot) {
-    PutCard(slot, shoe.Draw().rank);
-    if (GraphicsOn()) [[unlikely]]
-        ShowDrawnCard(slot);
 }
 
 void Table::ShowDrawnCard(int slot) {

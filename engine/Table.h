@@ -12,6 +12,7 @@
 #include "../options/SettingsImage.h"
 #include "BankrollHistory.h"
 #include "HandTotals.h"
+#include "RowCount.h"
 #include "Shoe.h"
 #include "StrategyChart.h"
 #include "TableView.h"
@@ -56,7 +57,11 @@ public:
     std::string DataPath(const std::string& relative) const;
 
     // --- shoe and cards ---
-    void DrawCard(int slot);
+    void DrawCard(int slot) {
+        PutCard(slot, shoe.Draw().rank);
+        if (GraphicsOn()) [[unlikely]]
+            ShowDrawnCard(slot);
+    }
     void Shuffle() { shoe.Shuffle(); }
     void ResetDeck() { shoe.ResetDeck(); }
     // The "Shuffle Now" menu command.
@@ -110,13 +115,7 @@ public:
     std::string DataDir;
 
     std::array<char, kSlots> CardTable{};
-    // Per row of CardTable: the cards it holds and their value with aces as 1, kept as cards
-    // come and go so that totals need no scan of the row.
-    struct RowCount {
-        std::int8_t cards = 0;
-        std::int8_t hard = 0;
-        std::int8_t aces = 0;
-    };
+    // The running count of each row of CardTable.
     std::array<RowCount, kSlots / 10> Rows{};
     int CutCard = 0;
     signed char ShoeCount = 0;
@@ -205,7 +204,10 @@ private:
     void Double(int row, bool other);
     int RecordingPath(int row, bool other);
     int DrawAnother() const;
-    void PutCard(int slot, char rank);
+    void PutCard(int slot, char rank) {
+        CardTable[static_cast<std::size_t>(slot)] = rank;
+        AddCard(Rows[static_cast<unsigned>(slot) / 10], rank);
+    }
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
     void StopAtLimit();
