@@ -42,8 +42,10 @@ void Table::DealerPlays() {
         view.SetNumber(Ctl::Label4, DealerTotal);
         view.SetVisible(Ctl::Label4, true);
     }
-    for (int r = 0; r < 4; ++r)
-        CheckDealer(r, AddTotal(r * 10), CardTable[r * 10 + 2]);
+    // Player 1's rows in use come first: the first empty one ends them.
+    for (int r = 0; r < 4 && CardTable[static_cast<std::size_t>(r * kRowSlots)] != 0; ++r)
+        CheckDealer(r, AddTotal(r * kRowSlots),
+                    CardTable[static_cast<std::size_t>(r * kRowSlots + 2)]);
 }
 
 void Table::CheckDealer(int r, int t, char thirdCard) {
@@ -85,6 +87,9 @@ void Table::DealerSee(int row, int total, std::string_view text) {
 }
 
 void Table::SpecialAction(int row, int other, std::string_view text) {
+    // The action labels are hidden while the graphics are suspended, and the next deal shown
+    // empties them: there is nothing to write.
+    if (!GraphicsOn()) return;
     if (other != 0 || row > 3 || row < 0) return;
     view.SetCaption(kActionLabels[static_cast<std::size_t>(row)], text);
 }

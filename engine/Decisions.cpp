@@ -40,7 +40,7 @@ void Table::ChooseAction(int rowStart) {
         HandAction = Pairs(rowStart);
         if (HandAction == 'Y') return;
     }
-    const RowCount& row = Rows[static_cast<std::size_t>(rowStart / 10)];
+    const RowCount& row = Rows[static_cast<std::size_t>(RowOf(rowStart))];
     const int empty = rowStart + row.cards;
     const int nonAces = row.aces > 0 ? AddNonAces(rowStart) : 0;
     if (nonAces > 10 || nonAces == 0)

@@ -1,9 +1,9 @@
 #pragma once
 // Totals of one row of the card table (ten slots, filled from the first without gaps).
 
-namespace qv {
+#include "Slots.h"
 
-inline constexpr int kRowSlots = 10;
+namespace qv {
 
 // Best blackjack total of the row; softAces receives the number of aces still counted as 11.
 int AddTotal(const char* row, signed char& softAces);

@@ -10,7 +10,7 @@ constexpr int kFinished = 1;
 
 // The row draws another card, unless it already holds ten: then it stands.
 int Table::DrawAnother() const {
-    return CurSlot % kRowSlots == kRowSlots - 1 ? kFinished : 0;
+    return PlaceInRow(CurSlot) == kRowSlots - 1 ? kFinished : 0;
 }
 
 void Table::Double(int row, bool other) {
@@ -28,14 +28,14 @@ int Table::RecordingPath(int row, bool other) {
 }
 
 int Table::ShowAction() {
-    while (CurSlot % kRowSlots < kRowSlots - 1 && CardTable[CurSlot + 1] != 0) {
+    while (PlaceInRow(CurSlot) < kRowSlots - 1 && CardTable[CurSlot + 1] != 0) {
         CurSlot += 1;
         view.ProcessMessages();
     }
-    const int row = CurSlot / kRowSlots;
-    const bool twoCards = CurSlot % kRowSlots == 1;
+    const int row = RowOf(CurSlot);
+    const bool twoCards = PlaceInRow(CurSlot) == 1;
     const int rowStart = row * kRowSlots;
-    const int playerStart = rowStart / 40 * 40;
+    const int playerStart = row / 4 * 40;
     const bool other = CurSlot > 40 && CurSlot < kDealerRow;
     const bool split = CardTable[playerStart + 10] != 0;
     if (!other) HandResult[row] = 1.0f;

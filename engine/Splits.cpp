@@ -5,7 +5,7 @@
 namespace qv {
 
 void Table::PlayRemainingCards(int slot) {
-    const int rowStart = slot / kRowSlots * kRowSlots;
+    const int rowStart = RowOf(slot) * kRowSlots;
     CurSlot = slot;
     int finished = 0;
     do {
@@ -28,7 +28,7 @@ void Table::Split(int rowStart, int playerStart) {
 
 void Table::SplitsVisible(int newRowStart) {
     const char rank = CardTable[SplitSource];
-    RemoveCard(Rows[static_cast<std::size_t>(SplitSource / 10)], rank);
+    RemoveCard(Rows[static_cast<std::size_t>(RowOf(SplitSource))], rank);
     CardTable[SplitSource] = 0;
     PutCard(newRowStart, rank);
     if (GraphicsOn()) {

@@ -18,10 +18,13 @@ void Table::ShuffleAndStart() {
 
 // Empties the rows that can hold cards: those of the players in the game and the dealer's.
 void Table::ClearCardTable() {
-    const auto used = static_cast<std::size_t>(Settings.NumPlayers()) * 40;
-    std::memset(CardTable.data(), 0, std::min<std::size_t>(used, kDealerRow));
-    std::memset(CardTable.data() + kDealerRow, 0, 10);
-    std::memset(static_cast<void*>(Rows.data()), 0, sizeof Rows);
+    const int players = std::min(Settings.NumPlayers(), 7);
+    for (int p = 0; p < players; ++p) {
+        std::memset(CardTable.data() + p * 40, 0, 40);
+        std::memset(static_cast<void*>(Rows.data() + p * 4), 0, 4 * sizeof(RowCount));
+    }
+    std::memset(CardTable.data() + kDealerRow, 0, kRowSlots);
+    Rows[RowOf(kDealerRow)] = {};
 }
 
 void Table::ShowDrawnCard(int slot) {
@@ -39,14 +42,14 @@ void Table::Shuffle1Click() {
 // The same totals as the row scans of HandTotals.h, from the row's running count: with aces
 // as 1, one ace counts 11 when that does not pass 21 (two never can).
 int Table::AddTotal(int rowStart) {
-    const RowCount& row = Rows[static_cast<std::size_t>(rowStart / 10)];
+    const RowCount& row = Rows[static_cast<std::size_t>(RowOf(rowStart))];
     const bool soft = row.aces > 0 && row.hard <= 11;
     SoftAces = soft ? 1 : 0;
     return row.hard + (soft ? 10 : 0);
 }
 
 signed char Table::AddNonAces(int rowStart) const {
-    return static_cast<signed char>(Rows[static_cast<std::size_t>(rowStart / 10)].hard - 1);
+    return static_cast<signed char>(Rows[static_cast<std::size_t>(RowOf(rowStart))].hard - 1);
 }
 
 } // namespace qv

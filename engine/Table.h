@@ -206,7 +206,7 @@ private:
     int DrawAnother() const;
     void PutCard(int slot, char rank) {
         CardTable[static_cast<std::size_t>(slot)] = rank;
-        AddCard(Rows[static_cast<unsigned>(slot) / 10], rank);
+        AddCard(Rows[static_cast<std::size_t>(RowOf(slot))], rank);
     }
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
