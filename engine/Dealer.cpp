@@ -76,8 +76,7 @@ void Table::CheckDealer(int r, int t, char thirdCard) {
     }
 }
 
-void Table::DealerSee(int row, int total, std::string_view text) {
-    if (AutoRunning != 0) return;
+void Table::ShowSettlement(int row, int total, std::string_view text) {
     const auto r = static_cast<std::size_t>(row);
     view.SetCaption(kResultLabels[r], text);
     view.SetVisible(kResultLabels[r], true);
@@ -86,10 +85,7 @@ void Table::DealerSee(int row, int total, std::string_view text) {
     view.SetNumber(kTotalLabels[r], total);
 }
 
-void Table::SpecialAction(int row, int other, std::string_view text) {
-    // The action labels are hidden while the graphics are suspended, and the next deal shown
-    // empties them: there is nothing to write.
-    if (!GraphicsOn()) return;
+void Table::ShowSpecialAction(int row, int other, std::string_view text) {
     if (other != 0 || row > 3 || row < 0) return;
     view.SetCaption(kActionLabels[static_cast<std::size_t>(row)], text);
 }

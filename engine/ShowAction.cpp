@@ -9,8 +9,8 @@ constexpr int kFinished = 1;
 }
 
 // The row draws another card, unless it already holds ten: then it stands.
-int Table::DrawAnother() const {
-    return PlaceInRow(CurSlot) == kRowSlots - 1 ? kFinished : 0;
+int Table::DrawAnother(int rowStart) const {
+    return CurSlot - rowStart == kRowSlots - 1 ? kFinished : 0;
 }
 
 void Table::Double(int row, bool other) {
@@ -28,17 +28,30 @@ int Table::RecordingPath(int row, bool other) {
 }
 
 int Table::ShowAction() {
-    while (PlaceInRow(CurSlot) < kRowSlots - 1 && CardTable[CurSlot + 1] != 0) {
+    const int row = RowOf(CurSlot);
+    const int rowStart = row * kRowSlots;
+    // On to the row's last card; a row fills from its first slot without gaps.
+    const int last = rowStart + Rows[static_cast<std::size_t>(row)].cards - 1;
+    while (CurSlot < last) {
         CurSlot += 1;
         view.ProcessMessages();
     }
-    const int row = RowOf(CurSlot);
+    const bool other = CurSlot > 40 && CurSlot < kDealerRow;
+    if (!other) HandResult[static_cast<std::size_t>(row)] = 1.0f;
+    // Hitting and standing come first: they are most of the decisions.
+    if (HandAction == 'H') return DrawAnother(rowStart);
+    if (HandAction == 'S') {
+        SpecialAction(row, other, "Stand");
+        return kFinished;
+    }
+    return OtherAction(row, other);
+}
+
+int Table::OtherAction(int row, bool other) {
     const bool twoCards = PlaceInRow(CurSlot) == 1;
     const int rowStart = row * kRowSlots;
     const int playerStart = row / 4 * 40;
-    const bool other = CurSlot > 40 && CurSlot < kDealerRow;
     const bool split = CardTable[playerStart + 10] != 0;
-    if (!other) HandResult[row] = 1.0f;
 
     // Doubling needs two cards, and after a split the rule must allow it.
     const bool noDas = Settings.NoDoubleAfterSplit();
@@ -46,17 +59,15 @@ int Table::ShowAction() {
         twoCards && !(noDas && row != 0) && !(noDas && CardTable[rowStart + 10] != 0);
 
     switch (HandAction) {
-    case 'H': return DrawAnother();
-    case 'S': SpecialAction(row, other, "Stand"); return kFinished;
     case 'D':
-        if (!canDouble) return DrawAnother();
+        if (!canDouble) return DrawAnother(rowStart);
         Double(row, other);
         return kFinished;
     case 'd':
         if (canDouble) Double(row, other);
         return kFinished;
     case 'R':
-        if (!twoCards || split) return DrawAnother();
+        if (!twoCards || split) return DrawAnother(rowStart);
         SpecialAction(row, other, "Surrender");
         return RecordingPath(row, other);
     case 'Q':

@@ -100,10 +100,18 @@ public:
     void GetImage(int slot);
     void UpDateJpgs();
     void Vanish();
-    // Shows an action word on the action label of player 1's row (rows 0..3 only).
-    void SpecialAction(int row, int other, std::string_view text);
+    // Shows an action word on the action label of player 1's row (rows 0..3 only). The
+    // action labels are hidden while the graphics are suspended, and the next deal shown
+    // empties them: then there is nothing to write.
+    void SpecialAction(int row, int other, std::string_view text) {
+        if (GraphicsOn()) [[unlikely]]
+            ShowSpecialAction(row, other, text);
+    }
     // Shows the settlement of player 1's row: its total, result text and action label.
-    void DealerSee(int row, int total, std::string_view text);
+    void DealerSee(int row, int total, std::string_view text) {
+        if (AutoRunning == 0) [[unlikely]]
+            ShowSettlement(row, total, text);
+    }
     bool NormalPlay() const { return BackgroundFile[2] == '2'; }
     bool GraphicsOn() const { return AutoRunning == 0; }
 
@@ -199,11 +207,15 @@ public:
     void ShowTrackingPanel();
 
 private:
+    void ShowSpecialAction(int row, int other, std::string_view text);
+    void ShowSettlement(int row, int total, std::string_view text);
     int UpCardColumn() const { return ChartColumn(CardTable[kDealerRow]); }
     void Split(int rowStart, int playerStart);
     void Double(int row, bool other);
     int RecordingPath(int row, bool other);
-    int DrawAnother() const;
+    int DrawAnother(int rowStart) const;
+    // ShowAction for the letters other than hit and stand.
+    int OtherAction(int row, bool other);
     void PutCard(int slot, char rank) {
         CardTable[static_cast<std::size_t>(slot)] = rank;
         AddCard(Rows[static_cast<std::size_t>(RowOf(slot))], rank);

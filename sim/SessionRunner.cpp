@@ -73,7 +73,13 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     StreakTracker streaks;
     PeakTracker peaks(table.BankRoll);
     LimitWatch limits(table);
-    double largestBet = 0;
+    // The sums of the record are kept in locals while the deals run.
+    double sumSquares = 0;
+    double flatResult = 0;
+    double flatSquares = 0;
+    std::uint64_t wins = 0;
+    std::uint64_t losses = 0;
+    float largestBet = 0;
     std::uint64_t deal = 0;
     table.AutoRunning = 1;
     table.AutoBtnTag = 1;
@@ -86,37 +92,43 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
         ++deal;
 
         const double change = table.BankRoll - before;
-        r.sumSquares += change * change;
+        sumSquares += change * change;
         const auto& rows = table.SettledResult;
-        const double flat = static_cast<double>(rows[0]) + rows[1] + rows[2] + rows[3];
-        r.flatResult += flat;
-        r.flatSquares += flat * flat;
-        largestBet = std::max(largestBet, static_cast<double>(bet));
+        // Row results are whole and half bets: their float sum is exact.
+        const double flat = rows[0] + rows[1] + rows[2] + rows[3];
+        flatResult += flat;
+        flatSquares += flat * flat;
+        largestBet = std::max(largestBet, bet);
         if (table.WinCount > winsBefore) {
-            ++r.wins;
+            ++wins;
             streaks.Won();
         } else if (table.LossCount > lossesBefore) {
-            ++r.losses;
+            ++losses;
             streaks.Lost();
         }
         peaks.Add(table.BankRoll);
         AddSettlement(signature, rows, table.BankRoll);
         limits.Check(table, r);
 
-        if (deal == traceDue) {
+        if (deal == traceDue) [[unlikely]] {
             trace->Row(deal, table.BankRoll);
             traceDue = trace->NextDue();
         }
-        if (hooks.progress && deal % kProgressStep == 0)
+        if (hooks.progress && deal % kProgressStep == 0) [[unlikely]]
             hooks.progress->deals.fetch_add(kProgressStep, std::memory_order_relaxed);
     }
 
+    r.sumSquares = sumSquares;
+    r.flatResult = flatResult;
+    r.flatSquares = flatSquares;
+    r.wins = wins;
+    r.losses = losses;
     r.deals = deal;
     r.finalBankroll = table.BankRoll;
     r.totalBet = table.TotalWagered;
     r.longestWinStreak = streaks.LongestWin();
     r.longestLossStreak = streaks.LongestLoss();
-    r.largestBet = largestBet;
+    r.largestBet = static_cast<double>(largestBet);
     r.peakBankroll = peaks.Peak();
     r.lowestBankroll = peaks.Lowest();
     r.deepestDrawdown = peaks.DeepestDrawdown();
