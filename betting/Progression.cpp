@@ -89,6 +89,26 @@ bool Table::SeeWL(int action, Ctl label, float amount) {
     }
 }
 
+// The quick-look lines of a step taken; kept out of the deal's way.
+void Table::QuickLookStreakStep(int action, float amount) {
+    SeeWL(action, Ctl::Q1, amount);
+    if (LossStreak != 0)
+        view.SetCaption(Ctl::Q2, Format("after %d lost in a row.", LossStreak));
+    else if (WinStreak != 0)
+        view.SetCaption(Ctl::Q2, Format("after %d won in  a row.", WinStreak));
+}
+
+void Table::QuickLookCombinationStep(int action, float amount) {
+    SeeWL(action, Ctl::Q1, amount);
+    view.SetCaption(Ctl::Q2, Format("after %d  won and %d lost.", SeqWins, SeqLosses));
+}
+
+void Table::QuickLookProgressionStep(int action, float amount, bool winning) {
+    SeeWL(action, Ctl::Q1, amount);
+    view.SetCaption(Ctl::Q2, winning ? Format("after %d winning progression(s).", WinProgCount)
+                                     : Format("after %d losing progression(s).", LoseProgCount));
+}
+
 void Table::TakeDefaultAction() {
     WLChoices(ProgByte(Settings, prog::DefaultAction), ProgByte(Settings, prog::DefOption) * 0.5f);
 }
@@ -130,13 +150,7 @@ void Table::WinLossAction() {
         }
         const float amount = step.amount * 0.5f;
         if (WLChoices(step.action, amount)) {
-            if (QuickLookArmed != 0) {
-                SeeWL(step.action, Ctl::Q1, amount);
-                if (LossStreak != 0)
-                    view.SetCaption(Ctl::Q2, Format("after %d lost in a row.", LossStreak));
-                else if (WinStreak != 0)
-                    view.SetCaption(Ctl::Q2, Format("after %d won in  a row.", WinStreak));
-            }
+            if (QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
             if (NetWins != 0 && LookAhead) SetDoubleVars(0);
             LookAhead = false;
             return;
@@ -161,10 +175,7 @@ void Table::WinLossAction() {
     }
     const float amount = step.amount * 0.5f;
     if (WLChoices(step.action, amount)) {
-        if (QuickLookArmed != 0) {
-            SeeWL(step.action, Ctl::Q1, amount);
-            view.SetCaption(Ctl::Q2, Format("after %d  won and %d lost.", SeqWins, SeqLosses));
-        }
+        if (QuickLookArmed != 0) QuickLookCombinationStep(step.action, amount);
     } else {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
@@ -181,12 +192,8 @@ void Table::WinLossProgAction() {
         const ProgressionStep step =
             TableStep(Settings, winning ? prog::WinningProgs : prog::LosingProgs, n);
         const float amount = step.amount * 0.5f;
-        if (WLChoices(step.action, amount) && QuickLookArmed != 0) {
-            SeeWL(step.action, Ctl::Q1, amount);
-            view.SetCaption(Ctl::Q2,
-                            winning ? Format("after %d winning progression(s).", WinProgCount)
-                                    : Format("after %d losing progression(s).", LoseProgCount));
-        }
+        if (WLChoices(step.action, amount) && QuickLookArmed != 0)
+            QuickLookProgressionStep(step.action, amount, winning);
         if (step.endSeq != 0) WinProgCount = LoseProgCount = 0;
     }
     QuickLook(Ctl::Q3, "Reset Progression.");

@@ -230,6 +230,10 @@ private:
     void LimitResets();
     void CountNetWins();
     void QuickLook(Ctl line, std::string_view text);
+    [[gnu::noinline, gnu::cold]] void QuickLookStreakStep(int action, float amount);
+    [[gnu::noinline, gnu::cold]] void QuickLookCombinationStep(int action, float amount);
+    [[gnu::noinline, gnu::cold]] void QuickLookProgressionStep(int action, float amount,
+                                                               bool winning);
     void ShowGraphicsText(Ctl control, std::string_view text);
     // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
     void ClearTable();
