@@ -25,7 +25,7 @@ void Table::QuickLook(Ctl line, std::string_view text) {
 signed char Table::TrackWinnings() const {
     if (CardTable[10] == 0) {
         const float h = HandResult[0];
-        int r = h > 0 ? 1 : (h < 0 ? -1 : 0);
+        int r = (h > 0) - (h < 0);
         if (h == 1.5f && SpecialByte(Settings, special::BJCount) != 0) r += 1;
         if (h == 2.0f && SpecialByte(Settings, special::DWCount) != 0) r += 1;
         if (h == -2.0f && SpecialByte(Settings, special::DLCount) != 0) r -= 1;

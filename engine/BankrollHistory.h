@@ -5,6 +5,7 @@
 // the width doubles, so the memory stays fixed however long the test runs and every bucket's
 // lowest and highest values stay exact.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -38,8 +39,8 @@ public:
         } else {
             BankrollBucket& b = buckets_[used_ - 1];
             ++b.deals;
-            if (bankroll < b.low) b.low = bankroll;
-            if (bankroll > b.high) b.high = bankroll;
+            b.low = std::min(b.low, bankroll);
+            b.high = std::max(b.high, bankroll);
             b.last = bankroll;
         }
         ++deals_;
