@@ -37,9 +37,13 @@ public:
     CardName Draw() {
         // The usual case, a shuffled shoe with undealt cards, takes one comparison.
         if (CardPos < randomEnd_) [[likely]] {
-            const int j = CardPos + static_cast<int>(rng_.Below(size_ - CardPos));
-            std::swap(Entries[CardPos], Entries[j]);
-            return Entries[CardPos++];
+            const auto pos = static_cast<unsigned>(CardPos);
+            const unsigned j = pos + rng_.Below(static_cast<unsigned>(size_) - pos);
+            const CardName card = Entries[j];
+            Entries[j] = Entries[pos];
+            Entries[pos] = card;
+            CardPos = static_cast<int>(pos + 1);
+            return card;
         }
         return DrawOther();
     }
