@@ -95,7 +95,7 @@ void Table::DealCards() {
         DealerPlays();
     }
     AdjustWinnings();
-    History.Add(BankRoll);
+    if (KeepHistory) History.Add(BankRoll);
     view.SetNumber(Ctl::newwinnings, BankRoll);
     if (shoe.CardPos > CutCard) {
         for (int i = 0; i < 3; ++i)

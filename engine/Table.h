@@ -176,8 +176,10 @@ public:
     double LowerLimit = 0;
     int UpperLimitStep = 0;
     int LowerLimitStep = 0;
-    // The bankroll after every deal of the current test, in a bounded number of buckets.
+    // The bankroll after every deal of the current test, in a bounded number of buckets, for
+    // the graph; a batch run, which draws none, turns KeepHistory off.
     BankrollHistory History;
+    bool KeepHistory = true;
     // Whether the quick-look lines are written (kept as the tag of Q1).
     int QuickLookArmed = 0;
     // test8 shows the word "reset".

@@ -81,6 +81,7 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     std::uint64_t losses = 0;
     float largestBet = 0;
     std::uint64_t deal = 0;
+    table.KeepHistory = false; // peaks and drawdowns are counted here; there is no graph
     table.AutoRunning = 1;
     table.AutoBtnTag = 1;
     while (table.AutoBtnTag != 0 && deal < plan.deals) {
