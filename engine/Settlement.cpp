@@ -41,9 +41,12 @@ void Table::AdjustWinnings() {
     const float bet = CurrentBet;
     // Player 1's rows in use come first; the others hold no result and no bet.
     const int rows = 1 + (CardTable[10] != 0) + (CardTable[20] != 0) + (CardTable[30] != 0);
+    // The money moves and the bets count into the total wagered: a doubled row twice.
     for (int r = 0; r < rows; ++r) {
         if (HandResult[r] == 1.5f) view.ProcessMessages();
         BankRoll += bet * HandResult[r];
+        const int units = std::max(static_cast<int>(std::fabs(HandResult[r])), 1);
+        TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
     }
     if (Settings[game::ULGroup] == 1 && BankRoll >= UpperLimit) StopAtLimit();
     if (Settings[game::LLGroup] == 1 && BankRoll <= LowerLimit) StopAtLimit();
@@ -62,10 +65,6 @@ void Table::AdjustWinnings() {
     }
     LimitResets();
 
-    for (int r = 0; r < rows; ++r) {
-        const int units = std::max(static_cast<int>(std::fabs(HandResult[r])), 1);
-        TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
-    }
     CurrentBet = CheckLimits(BetUnits * UnitSize);
     // With a unit of 0 dollars there are no units to carry the bet back into.
     // The division may round a bet of 255 units just past 255: units stay within 0..255.
