@@ -21,12 +21,15 @@ constexpr std::uint64_t kProgressStep = 1 << 16; // deals between updates of the
 class LimitWatch {
 public:
     explicit LimitWatch(const Table& table)
-        : upperGroup_(table.Settings[game::ULGroup]), upper_(table.UpperLimit),
-          lower_(table.LowerLimit) {}
+        : upperGroup_(table.Settings[game::ULGroup]),
+          resetting_(upperGroup_ == 2 || table.Settings[game::LLGroup] == 2),
+          upper_(table.UpperLimit), lower_(table.LowerLimit) {}
 
     // After a deal: a reset moved the limits. It followed a win of the upper limit's amount
     // when the bankroll reached the old upper limit, else a loss of the lower one's.
     void Check(const Table& table, SessionRecord& record) {
+        // Only limits that reset the test move.
+        if (!resetting_) return;
         if (table.UpperLimit == upper_ && table.LowerLimit == lower_) return;
         if (upperGroup_ == 2 && table.BankRoll >= upper_)
             ++record.upperResets;
@@ -38,6 +41,7 @@ public:
 
 private:
     int upperGroup_;
+    bool resetting_;
     double upper_;
     double lower_;
 };
