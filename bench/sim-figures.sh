@@ -6,7 +6,8 @@
 #   bash bench/sim-figures.sh            # deals per second, 1 and 2 threads; instructions a deal
 #
 # Settings by environment: BUILD_DIR (default build), DEALS per session (default 2000000),
-# SESSIONS (default 8), CALLGRIND_DEALS (default 200000; 0 skips the count).
+# SESSIONS (default 8), RUNS of each rate (default 5), CALLGRIND_DEALS (default 200000; 0
+# skips the count).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sim="${BUILD_DIR:-build}/quorvane-sim"
@@ -14,6 +15,7 @@ options=bench/martingale.sav
 deals="${DEALS:-2000000}"
 sessions="${SESSIONS:-8}"
 callgrind_deals="${CALLGRIND_DEALS:-200000}"
+runs="${RUNS:-5}"
 
 if [ ! -x "$sim" ]; then
   echo "no $sim: build it first (cmake --build ${BUILD_DIR:-build} --target quorvane-sim)" >&2
@@ -21,16 +23,24 @@ if [ ! -x "$sim" ]; then
 fi
 
 # Deals per second of wall-clock time, and per second of processor time (which does not
-# suffer when other programs share the cores).
+# suffer when other programs share the cores). Each rate is measured RUNS times: a shared
+# machine slows some runs down, so the best and the median are shown.
 rate() {
-  local threads=$1 times
+  local threads=$1 times all=""
   TIMEFORMAT='%R %U %S'
-  times=$( { time "$sim" run "$options" --deals "$deals" --sessions "$sessions" --seed 1 \
-               --threads "$threads" --signature --no-progress >/dev/null; } 2>&1 )
-  awk -v n=$((deals * sessions)) -v t="$threads" -v times="$times" 'BEGIN {
-    split(times, x, " "); wall = x[1]; cpu = x[2] + x[3]
-    printf "%d thread%s: %6.2f M deals/s  (%.0f deals in %.2f s; %.2f M deals per processor-second)\n",
-           t, t == 1 ? " " : "s", n / wall / 1e6, n, wall, n / cpu / 1e6 }'
+  for _ in $(seq "$runs"); do
+    times=$( { time "$sim" run "$options" --deals "$deals" --sessions "$sessions" --seed 1 \
+                 --threads "$threads" --signature --no-progress >/dev/null; } 2>&1 )
+    all="$all $times"
+  done
+  awk -v n=$((deals * sessions)) -v t="$threads" -v all="$all" 'BEGIN {
+    k = split(all, x, " ") / 3
+    for (i = 1; i <= k; i++) { wall[i] = x[3 * i - 2]; cpu[i] = x[3 * i - 1] + x[3 * i] }
+    for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (wall[j] < wall[i]) {
+      w = wall[i]; wall[i] = wall[j]; wall[j] = w; c = cpu[i]; cpu[i] = cpu[j]; cpu[j] = c }
+    printf "%d thread%s: %6.2f M deals/s best, %6.2f median  (%.0f deals in %.2f s; %.2f M deals per processor-second)\n",
+           t, t == 1 ? " " : "s", n / wall[1] / 1e6, n / wall[int((k + 1) / 2)] / 1e6, n, wall[1],
+           n / cpu[1] / 1e6 }'
 }
 
 echo "quorvane-sim on $options, $sessions sessions of $deals deals, $(nproc) cores"
