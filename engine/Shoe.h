@@ -47,6 +47,7 @@ public:
         }
         return DrawOther();
     }
+
     // Puts the given cards at the front of the shoe, to be dealt in this order from the
     // first entry, with no shuffling until the next Shuffle. For scripted deals.
     void Stack(std::span<const CardName> cards);
