@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "betting/Records.h"
+#include "betting/WLChoices.h"
 #include "engine/Table.h"
 
 namespace qv {

@@ -189,7 +189,8 @@ public:
     signed char TrackWinnings() const;
     void WinLossAction();
     void SetDoubleVars(int mode);
-    bool WLChoices(int action, float amount);
+    // Defined in betting/WLChoices.h.
+    inline bool WLChoices(int action, float amount);
     void WinLossProgAction();
     void TakeDefaultAction();
     bool SeeWL(int action, Ctl label, float amount);
