@@ -38,12 +38,13 @@ int Table::ShowAction() {
     }
     const bool other = CurSlot > 40 && CurSlot < kDealerRow;
     if (!other) HandResult[static_cast<std::size_t>(row)] = 1.0f;
-    // Hitting and standing come first: they are most of the decisions.
+    // Hitting, standing and busting come first: they are most of the decisions.
     if (HandAction == 'H') return DrawAnother(rowStart);
     if (HandAction == 'S') {
         SpecialAction(row, other, "Stand");
         return kFinished;
     }
+    if (HandAction == 'X') return kFinished; // a bust row keeps the 1 just set
     return OtherAction(row, other);
 }
 
