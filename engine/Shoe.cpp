@@ -41,10 +41,7 @@ CardName Shoe::DrawOther() {
         CardPos = 0;
     }
     if (mixDealt_) MixDealtCards();
-    if (random_) {
-        const int j = CardPos + static_cast<int>(rng_.Below(size_ - CardPos));
-        std::swap(Entries[CardPos], Entries[j]);
-    }
+    if (random_) return Draw(); // now a draw on the quick path
     return Entries[CardPos++];
 }
 

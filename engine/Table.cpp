@@ -43,8 +43,7 @@ void Table::Shuffle1Click() {
 // as 1, one ace counts 11 when that does not pass 21 (two never can).
 int Table::AddTotal(int rowStart) {
     const RowCount& row = Rows[static_cast<std::size_t>(RowOf(rowStart))];
-    // Worked out without branches: whether a hand is soft is a coin toss to the processor.
-    const bool soft = (row.aces > 0) & (row.hard <= 11);
+    const bool soft = row.aces > 0 && row.hard <= 11;
     SoftAces = soft ? 1 : 0;
     return row.hard + (soft ? 10 : 0);
 }
