@@ -1,6 +1,7 @@
 #include "JsonReader.h"
 
 #include <charconv>
+#include <utility>
 
 namespace qv::sim {
 
@@ -146,8 +147,8 @@ private:
             std::string key;
             if (!String(key)) return false;
             if (!Eat(':')) return Fail("expected ':'");
-            v.members.emplace_back(std::move(key), JsonValue{});
-            if (!Value(v.members.back().second, depth + 1)) return false;
+            v.members.push_back({std::move(key), JsonValue{}});
+            if (!Value(v.members.back().value, depth + 1)) return false;
         } while (Eat(','));
         return Eat('}') || Fail("expected ',' or '}'");
     }

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace qv::sim {
+
+struct JsonMember;
 
 class JsonValue {
 public:
@@ -18,13 +19,18 @@ public:
     Kind kind = Kind::Null;
     std::string text; // a string's characters, a number's text, "true" or "false"
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members; // an object's, in the order written
 
     // The member of that name, or null when this is not an object or has no such member.
     const JsonValue* Find(std::string_view key) const;
     // A number (or a string of digits) as the type asked for; nothing when it is not one.
     std::optional<double> AsDouble() const;
     std::optional<std::uint64_t> AsUnsigned() const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // Parses a complete JSON text. Nothing on failure, with `error` telling where and why.
