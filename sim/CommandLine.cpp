@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "Commands.h"
 #include "SettingsOverrides.h"
@@ -25,6 +28,26 @@ constexpr const char* kFooter =
     "  quorvane-sim show my.sav\n"
     "Run \"quorvane-sim COMMAND --help\" for the options of a command.";
 
+// A whole number from `least` to `most`, in decimal digits. CLI11's own checks would read "-1"
+// or a number past 2^64-1 as 2^64-1, and call "abc" out of range.
+CLI::Validator WholeNumber(std::uint64_t least,
+                           std::uint64_t most = std::numeric_limits<std::uint64_t>::max()) {
+    return CLI::Validator(
+        [least, most](std::string& v) -> std::string {
+            std::uint64_t n = 0;
+            const char* end = v.data() + v.size();
+            const auto [stop, ec] = std::from_chars(v.data(), end, n);
+            if (ec == std::errc::result_out_of_range) return v + " is more than " + std::to_string(most);
+            if (ec != std::errc{} || stop != end) return "not a whole number: " + v;
+            if (n < least) return v + " is less than " + std::to_string(least);
+            if (n > most) return v + " is more than " + std::to_string(most);
+            return {};
+        },
+        most != std::numeric_limits<std::uint64_t>::max()
+            ? "[" + std::to_string(least) + " - " + std::to_string(most) + "]"
+            : least == 1 ? "POSITIVE" : "");
+}
+
 void AddOutputFlags(CLI::App& command, OutputOptions& o) {
     auto* json = command.add_flag("--json", o.json,
                                   "Write the report as JSON, every session's record included");
@@ -43,20 +66,22 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
                    "The options file of the test (663 bytes); by default the data folder's "
                    "chartdata/o2l15xp6w472.sav, else the shipped one");
     run.add_option("--deals", o.deals, "Deals per session, unless a stop limit ends it sooner")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1))
         ->capture_default_str();
     run.add_option("--sessions", o.sessions, "Independent sessions of the test")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1))
         ->capture_default_str();
     run.add_option("--first-session", o.firstSession,
                    "Number of the first session: runs split across machines take the session "
                    "numbers S.. of one master seed, and merge into the report of one run")
+        ->check(WholeNumber(0))
         ->capture_default_str();
     run.add_option("--threads", o.threads, "Threads to deal on (default: one per core)")
-        ->check(CLI::Range(1u, 4096u));
+        ->check(WholeNumber(1, 4096));
     run.add_option("--seed", o.seed,
                    "Master seed; session n deals from output n of SplitMix64 started at it "
-                   "(default: from the clock, printed)");
+                   "(default: from the clock, printed)")
+        ->check(WholeNumber(0));
     run.add_option("--data", o.dataDir,
                    "Data folder holding chartdata/ (default: $QUORVANE_DATA_DIR, else "
                    "~/.local/share/quorvane, else the shipped data)")
@@ -64,7 +89,7 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
     run.add_option("--trace", o.tracePath,
                    "Write each session's bankroll path to this CSV file (session,deal,bankroll)");
     run.add_option("--every", o.traceEvery, "Deals between the rows of the trace")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber(1))
         ->capture_default_str();
     run.add_flag(
         "--no-progress", [&o](std::int64_t) { o.progress = false; },
@@ -81,8 +106,8 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
     rules
         ->add_option("--penetration", o.penetration,
                      "Percent of the shoe dealt before the reshuffle, 0 for continuous shuffle")
-        ->check(CLI::Range(0, 100));
-    rules->add_option("--players", o.players, "Players at the table")->check(CLI::Range(1, 7));
+        ->check(WholeNumber(0, 100));
+    rules->add_option("--players", o.players, "Players at the table")->check(WholeNumber(1, 7));
     rules->add_flag("--flat", o.flat,
                     "Flat betting: progression, trackings and bankroll limits off");
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 #include "Batch.h"
 #include "Commands.h"
@@ -101,6 +104,22 @@ private:
     std::ofstream out_;
 };
 
+// Every session's record is kept for the report's percentiles. A run whose records would take
+// more than half the machine's memory is refused before it starts, rather than failing when
+// the memory runs out.
+bool RecordsFit(std::uint64_t sessions, std::ostream& err) {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return true; // not known: let the run try
+    const double memory = static_cast<double>(pages) * static_cast<double>(pageSize);
+    const double needed = static_cast<double>(sessions) * sizeof(SessionRecord);
+    if (needed <= memory / 2) return true;
+    err << "quorvane-sim: " << sessions << " sessions need " << std::fixed << std::setprecision(1)
+        << needed / 1e9 << " GB for their records, more than half of this machine's "
+        << memory / 1e9 << " GB; split the run with --first-session and merge the reports\n";
+    return false;
+}
+
 BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
                    const std::string& dataDir, std::uint64_t seed) {
     BatchPlan plan;
@@ -121,6 +140,7 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
                "number\n";
         return kExitFailure;
     }
+    if (!RecordsFit(options.sessions, err)) return kExitFailure;
     std::string dataDir = options.dataDir;
     if (dataDir.empty()) dataDir = FindDataFolder(ProcessEnvironment());
     Report report;
