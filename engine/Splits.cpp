@@ -26,11 +26,16 @@ void Table::Split(int rowStart, int playerStart) {
         OneSplit(playerStart);
 }
 
+char Table::TakeCard(int slot) {
+    const char rank = CardTable[static_cast<std::size_t>(slot)];
+    if (rank == 0) return 0;
+    RemoveCard(Rows[static_cast<std::size_t>(RowOf(slot))], rank);
+    CardTable[static_cast<std::size_t>(slot)] = 0;
+    return rank;
+}
+
 void Table::SplitsVisible(int newRowStart) {
-    const char rank = CardTable[SplitSource];
-    RemoveCard(Rows[static_cast<std::size_t>(RowOf(SplitSource))], rank);
-    CardTable[SplitSource] = 0;
-    PutCard(newRowStart, rank);
+    PutCard(newRowStart, TakeCard(SplitSource));
     if (GraphicsOn()) {
         GetImage(newRowStart);
         UpDateJpgs();
@@ -39,6 +44,9 @@ void Table::SplitsVisible(int newRowStart) {
 
 void Table::OneSplit(int p) {
     SplitsVisible(p + 10);
+    // The first hand is dealt again from its second card. A chart that splits a hand of more
+    // than two cards leaves a card there: the new card replaces it, as on the table.
+    TakeCard(p + 1);
     if (CardTable[p] == 'A') {
         // Split aces receive one card each and are not played further.
         DrawCard(p + 1);

@@ -223,6 +223,8 @@ private:
         CardTable[static_cast<std::size_t>(slot)] = rank;
         AddCard(Rows[static_cast<std::size_t>(RowOf(slot))], rank);
     }
+    // Empties a slot; its card, or 0 when it held none.
+    char TakeCard(int slot);
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
     void StopAtLimit();

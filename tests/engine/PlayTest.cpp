@@ -120,6 +120,16 @@ const Scenario kScenarios[] = {
      {""},
      {"loss: Dealer wins"},
      -1.0},
+    // A chart may split any hand. Split from three cards, the first hand is dealt again from
+    // its second card: the ace there is replaced by the 7, and "47" is played as 11.
+    {"SplitOfThreeCardsReplacesTheSecondCard",
+     "4 T 9 A K 7 9 7",
+     {{SoftRow(4), 'H'}, {HardRow(15), 'Y'}, {HardRow(11), 'H'}},
+     {},
+     {"479", "K7"},
+     {"Stand", "Stand"},
+     {"win: hand wins", "loss: Dealer wins"},
+     0.0},
     {"DoubleAfterSplit",
      "8 6 T 8 3 T 3 T 9",
      {{PairRow('8'), 'Y'}, {HardRow(11), 'D'}},
