@@ -1,6 +1,7 @@
 // quorvane-sim merge: the JSON reports of runs of one test, made apart, as one report.
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,11 @@ namespace qv::sim {
 namespace {
 
 bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << "quorvane-sim: \"" << path << "\" is a folder, not a report\n";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << "quorvane-sim: cannot read the report \"" << path << "\"\n";

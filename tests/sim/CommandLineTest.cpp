@@ -65,6 +65,7 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
         {{"show"}, 2, "OPTIONS_FILE is required"},
         {{"merge", notJson}, 1, "is not a JSON report of quorvane-sim run: line 1"},
         {{"merge", Path("none.json")}, 1, "cannot read the report"},
+        {{"merge", Path("nocharts")}, 1, "\"" + Path("nocharts") + "\" is a folder, not a report"},
         {{"deal", "--seed", "1"},
          2,
          "unknown command \"deal\"; the commands are run, show and merge"},
