@@ -13,17 +13,19 @@ fi
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_GUI=ON -DQUORVANE_TESTS=OFF \
-  -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF -DQUORVANE_SIM=OFF >/dev/null
-cmake --build "$build" --target fuzz_options fuzz_chart fuzz_numbers fuzz_options_windows
+  -DQUORVANE_BENCH=OFF -DQUORVANE_TOOLS=OFF -DQUORVANE_SIM=ON >/dev/null
+cmake --build "$build" --target fuzz_options fuzz_chart fuzz_numbers fuzz_options_windows fuzz_report
 status=0
 export QT_QPA_PLATFORM=offscreen
-for target in options chart numbers options_windows; do
+for target in options chart numbers options_windows report; do
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$target/." "$work/"
   echo "== fuzz_$target for ${seconds}s"
   leaks=1
+  dict=()
+  [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict") # words of its format
   [ "$target" = options_windows ] && leaks=0 # Qt keeps some allocations for the program's life
-  if ! ASAN_OPTIONS="detect_leaks=$leaks" "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! ASAN_OPTIONS="detect_leaks=$leaks" "$build/fuzz/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$build/fuzz_$target-" "$work" 2>"$build/fuzz_$target.log"; then
     echo "FINDING in fuzz_$target: see $build/fuzz_$target.log and $build/fuzz_$target-*"
     status=1
