@@ -1,0 +1,96 @@
+// Fingerprints of how the engine plays: for each of a range of random tables, one hash over
+// every deal's card table, settlement, bankroll, total wagered, bet and win and loss counts.
+// bench/compare-engine.sh builds this against two versions of the engine and compares.
+//
+// Table k is made from seed k: one to seven players, any rule set and penetration (a third of
+// them a continuous shuffle), the default settings or the Martingale of bench/martingale.sav,
+// and the shipped chart as it is (kind 0), with a few cells changed (kind 1), or with every
+// cell drawn from the chart letters (kind 2), so that unusual paths are played too.
+//
+//   engine-fingerprint FIRST COUNT DEALS DATA_DIR MARTINGALE_SAV   ->  "k kind hash" lines
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "engine/Table.h"
+
+namespace {
+
+class Fnv1a {
+public:
+    template <class T> void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof value; ++i) {
+            hash_ ^= bytes[i];
+            hash_ *= 0x100000001b3ull;
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+qv::SettingsImage RandomSettings(std::mt19937_64& g, const qv::SettingsImage& martingale) {
+    qv::SettingsImage s = g() % 2 ? martingale : qv::DefaultSettings();
+    s[qv::game::NumPlayers] = static_cast<std::uint8_t>(1 + g() % 7);
+    s[qv::game::DlrOptions] = g() % 2;
+    s[qv::game::DAS] = g() % 2;
+    s[qv::game::SurrOptions] = g() % 2;
+    constexpr int kDecks[] = {2, 4, 6, 8};
+    s[qv::game::NumDecks] = static_cast<std::uint8_t>(kDecks[g() % 4]);
+    s[qv::game::Penetration] = static_cast<std::uint8_t>(g() % 3 == 0 ? 0 : 50 + g() % 41);
+    return s;
+}
+
+// Changes cells of the chart; returns the kind of table.
+int ChangeChart(std::mt19937_64& g, qv::StrategyChart& chart) {
+    static constexpr char kLetters[] = "HHHHHSSSSSDdRQrYYBXNN";
+    const int kind = static_cast<int>(g() % 3);
+    const std::size_t changes = kind == 0 ? 0 : kind == 1 ? 1 + g() % 5 : chart.cells.size();
+    for (std::size_t i = 0; i < changes; ++i)
+        chart.cells[g() % chart.cells.size()] = kLetters[g() % (sizeof kLetters - 1)];
+    return kind;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s FIRST COUNT DEALS DATA_DIR MARTINGALE_SAV\n", argv[0]);
+        return 2;
+    }
+    const long first = std::atol(argv[1]);
+    const long count = std::atol(argv[2]);
+    const long deals = std::atol(argv[3]);
+    qv::SettingsImage martingale = qv::DefaultSettings();
+    std::ifstream in(argv[5], std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(martingale.bytes.data()), qv::kSettingsSize)) {
+        std::fprintf(stderr, "cannot read the options file %s\n", argv[5]);
+        return 1;
+    }
+    for (long k = first; k < first + count; ++k) {
+        std::mt19937_64 g(static_cast<std::uint64_t>(k));
+        qv::NullView view;
+        qv::Table table(view, static_cast<std::uint64_t>(k), RandomSettings(g, martingale), argv[4]);
+        const int kind = ChangeChart(g, table.Chart);
+        table.AutoRunning = 1;
+        table.AutoBtnTag = 1;
+        Fnv1a hash;
+        for (long d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
+            table.DealCards();
+            hash.Add(table.CardTable);
+            hash.Add(table.SettledResult);
+            hash.Add(table.BankRoll);
+            hash.Add(table.TotalWagered);
+            hash.Add(table.CurrentBet);
+            hash.Add(table.WinCount);
+            hash.Add(table.LossCount);
+        }
+        std::printf("%ld %d %016llx\n", k, kind, static_cast<unsigned long long>(hash.Value()));
+    }
+    return 0;
+}
