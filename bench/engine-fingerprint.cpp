@@ -16,23 +16,15 @@
 #include <random>
 
 #include "engine/Table.h"
+// This checkout's hash, whichever engine the program is built against.
+#include "../sim/Hashing.h"
 
 namespace {
 
-class Fnv1a {
-public:
-    template <class T> void Add(const T& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t i = 0; i < sizeof value; ++i) {
-            hash_ ^= bytes[i];
-            hash_ *= 0x100000001b3ull;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ull;
-};
+// Every table's hash, of the bytes of each figure in turn.
+template <class T> void Add(qv::sim::Fnv1a64& hash, const T& value) {
+    hash.AddBytes(&value, sizeof value);
+}
 
 qv::SettingsImage RandomSettings(std::mt19937_64& g, const qv::SettingsImage& martingale) {
     qv::SettingsImage s = g() % 2 ? martingale : qv::DefaultSettings();
@@ -75,20 +67,21 @@ int main(int argc, char** argv) {
     for (long k = first; k < first + count; ++k) {
         std::mt19937_64 g(static_cast<std::uint64_t>(k));
         qv::NullView view;
-        qv::Table table(view, static_cast<std::uint64_t>(k), RandomSettings(g, martingale), argv[4]);
+        qv::Table table(view, static_cast<std::uint64_t>(k), RandomSettings(g, martingale),
+                        argv[4]);
         const int kind = ChangeChart(g, table.Chart);
         table.AutoRunning = 1;
         table.AutoBtnTag = 1;
-        Fnv1a hash;
+        qv::sim::Fnv1a64 hash;
         for (long d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
             table.DealCards();
-            hash.Add(table.CardTable);
-            hash.Add(table.SettledResult);
-            hash.Add(table.BankRoll);
-            hash.Add(table.TotalWagered);
-            hash.Add(table.CurrentBet);
-            hash.Add(table.WinCount);
-            hash.Add(table.LossCount);
+            Add(hash, table.CardTable);
+            Add(hash, table.SettledResult);
+            Add(hash, table.BankRoll);
+            Add(hash, table.TotalWagered);
+            Add(hash, table.CurrentBet);
+            Add(hash, table.WinCount);
+            Add(hash, table.LossCount);
         }
         std::printf("%ld %d %016llx\n", k, kind, static_cast<unsigned long long>(hash.Value()));
     }

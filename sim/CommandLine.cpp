@@ -28,24 +28,25 @@ constexpr const char* kFooter =
     "  quorvane-sim show my.sav\n"
     "Run \"quorvane-sim COMMAND --help\" for the options of a command.";
 
+constexpr std::uint64_t kNoMost = std::numeric_limits<std::uint64_t>::max();
+
 // A whole number from `least` to `most`, in decimal digits. CLI11's own checks would read "-1"
 // or a number past 2^64-1 as 2^64-1, and call "abc" out of range.
-CLI::Validator WholeNumber(std::uint64_t least,
-                           std::uint64_t most = std::numeric_limits<std::uint64_t>::max()) {
+CLI::Validator WholeNumber(std::uint64_t least, std::uint64_t most = kNoMost) {
+    std::string range = least == 1 ? "POSITIVE" : "";
+    if (most != kNoMost) range = "[" + std::to_string(least) + " - " + std::to_string(most) + "]";
     return CLI::Validator(
         [least, most](std::string& v) -> std::string {
             std::uint64_t n = 0;
             const char* end = v.data() + v.size();
             const auto [stop, ec] = std::from_chars(v.data(), end, n);
-            if (ec == std::errc::result_out_of_range) return v + " is more than " + std::to_string(most);
-            if (ec != std::errc{} || stop != end) return "not a whole number: " + v;
+            const bool tooLarge = ec == std::errc::result_out_of_range;
+            if ((ec != std::errc{} && !tooLarge) || stop != end) return "not a whole number: " + v;
+            if (tooLarge || n > most) return v + " is more than " + std::to_string(most);
             if (n < least) return v + " is less than " + std::to_string(least);
-            if (n > most) return v + " is more than " + std::to_string(most);
             return {};
         },
-        most != std::numeric_limits<std::uint64_t>::max()
-            ? "[" + std::to_string(least) + " - " + std::to_string(most) + "]"
-            : least == 1 ? "POSITIVE" : "");
+        range);
 }
 
 void AddOutputFlags(CLI::App& command, OutputOptions& o) {
