@@ -30,8 +30,8 @@ constexpr auto kRowPlaces = MakeRowPlaces();
 } // namespace
 
 void Table::GetImage(int slot) {
-    const int row = slot / 10;
-    const int position = slot % 10;
+    const int row = RowOf(slot);
+    const int position = PlaceInRow(slot);
     const int step = (slot < 40 || row == 28) ? 25 : 16;
     CardX = kRowPlaces[row].x + position * step;
     CardY = kRowPlaces[row].y + (slot % 2 == 1 ? 4 : 0);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "../options/SettingsImage.h"
+#include "options/SettingsImage.h"
 #include "BankrollHistory.h"
 #include "HandTotals.h"
 #include "RowCount.h"
@@ -124,7 +124,7 @@ public:
 
     std::array<char, kSlots> CardTable{};
     // The running count of each row of CardTable.
-    std::array<RowCount, kSlots / 10> Rows{};
+    std::array<RowCount, kSlots / kRowSlots> Rows{};
     int CutCard = 0;
     signed char ShoeCount = 0;
     int CurSlot = 0;
