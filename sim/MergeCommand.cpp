@@ -20,6 +20,10 @@ bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
         err << "quorvane-sim: \"" << path << "\" is a folder, not a report\n";
         return false;
     }
+    if (!std::filesystem::exists(path, ec)) {
+        err << "quorvane-sim: the report \"" << path << "\" does not exist\n";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << "quorvane-sim: cannot read the report \"" << path << "\"\n";

@@ -64,7 +64,7 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
          "cannot write the trace file"},
         {{"show"}, 2, "OPTIONS_FILE is required"},
         {{"merge", notJson}, 1, "is not a JSON report of quorvane-sim run: line 1"},
-        {{"merge", Path("none.json")}, 1, "cannot read the report"},
+        {{"merge", Path("none.json")}, 1, "the report \"" + Path("none.json") + "\" does not exist"},
         {{"merge", Path("nocharts")}, 1, "\"" + Path("nocharts") + "\" is a folder, not a report"},
         {{"deal", "--seed", "1"},
          2,
