@@ -31,10 +31,10 @@ fi
 # Deals per second of wall-clock time, and per second of processor time (which does not
 # suffer when other programs share the cores). Each rate is measured RUNS times: a shared
 # machine slows some runs down, so the best and the median are shown.
-# rate LABEL THREADS [more options of run]: prints the rates and keeps the best in $best.
+#   rate LABEL THREADS [more options of run]   # prints the rates; the best is left in $best
 best=0
 rate() {
-  local label=$1 threads=$2 times all="" line
+  local label=$1 threads=$2 times all="" line=""
   shift 2
   TIMEFORMAT='%R %U %S'
   for _ in $(seq "$runs"); do
@@ -42,15 +42,15 @@ rate() {
                  --threads "$threads" --signature --no-progress "$@" >/dev/null; } 2>&1 )
     all="$all $times"
   done
-  line=$(awk -v n=$((deals * sessions)) -v label="$label" -v all="$all" 'BEGIN {
+  read -r best line < <(awk -v n=$((deals * sessions)) -v label="$label" -v all="$all" 'BEGIN {
     k = split(all, x, " ") / 3
     for (i = 1; i <= k; i++) { wall[i] = x[3 * i - 2]; cpu[i] = x[3 * i - 1] + x[3 * i] }
     for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (wall[j] < wall[i]) {
       w = wall[i]; wall[i] = wall[j]; wall[j] = w; c = cpu[i]; cpu[i] = cpu[j]; cpu[j] = c }
-    printf "%s %6.2f M deals/s best, %6.2f median  (%.0f deals in %.2f s; %.2f M deals per processor-second)\n",
-           label, n / wall[1] / 1e6, n / wall[int((k + 1) / 2)] / 1e6, n, wall[1], n / cpu[1] / 1e6 }')
+    printf "%.4f %s %6.2f M deals/s best, %6.2f median  (%.0f deals in %.2f s; %.2f M deals per processor-second)\n",
+           n / wall[1] / 1e6, label, n / wall[1] / 1e6, n / wall[int((k + 1) / 2)] / 1e6, n, wall[1],
+           n / cpu[1] / 1e6 }')
   echo "$line"
-  best=$(sed 's/^[^:]*: *\([0-9.]*\) M.*/\1/' <<<"$line")
 }
 
 # peak DEALS: the highest resident memory (kB) of one session of DEALS deals on one thread.

@@ -1,11 +1,11 @@
 // quorvane-sim merge: the JSON reports of runs of one test, made apart, as one report.
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "Commands.h"
+#include "InputFile.h"
 #include "Merge.h"
 #include "ReportJson.h"
 #include "ReportOutput.h"
@@ -15,13 +15,8 @@ namespace qv::sim {
 namespace {
 
 bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        err << "quorvane-sim: \"" << path << "\" is a folder, not a report\n";
-        return false;
-    }
-    if (!std::filesystem::exists(path, ec)) {
-        err << "quorvane-sim: the report \"" << path << "\" does not exist\n";
+    if (const std::string wrong = MissingOrFolder(path, "a report"); !wrong.empty()) {
+        err << "quorvane-sim: " << wrong << "\n";
         return false;
     }
     std::ifstream in(path, std::ios::binary);

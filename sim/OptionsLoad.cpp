@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "InputFile.h"
 #include "options/OptionsFile.h"
 
 namespace qv::sim {
@@ -22,15 +23,8 @@ std::string WhereItEnds(std::size_t size) {
 
 std::optional<LoadedOptions> LoadOptionsFile(const std::string& path, std::string& error) {
     const std::string quoted = "\"" + path + "\"";
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        error = "the options file " + quoted + " does not exist";
-        return std::nullopt;
-    }
-    if (std::filesystem::is_directory(path, ec)) {
-        error = quoted + " is a folder, not an options file";
-        return std::nullopt;
-    }
+    error = MissingOrFolder(path, "an options file");
+    if (!error.empty()) return std::nullopt;
     const FileBytes file = ReadOptionsBytes(path);
     if (!file.opened) {
         error = "the options file " + quoted + " cannot be read";
@@ -45,6 +39,7 @@ std::optional<LoadedOptions> LoadOptionsFile(const std::string& path, std::strin
     }
     LoadedOptions loaded;
     std::copy(file.bytes.begin(), file.bytes.end(), loaded.settings.bytes.begin());
+    std::error_code ec;
     const auto fullSize = std::filesystem::file_size(path, ec);
     if (!ec && fullSize > static_cast<std::uintmax_t>(kSettingsSize))
         loaded.note = quoted + " holds " + std::to_string(fullSize) +
