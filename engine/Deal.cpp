@@ -62,6 +62,7 @@ void Table::ShowTrackingPanel() {
 
 void Table::DealCards() {
     HandsDealt += 1;
+    shoe.BeginDeal();
     ClearCardTable();
     EndAction.fill(0);
     EndSlot.fill(0);
@@ -97,6 +98,8 @@ void Table::DealCards() {
     AdjustWinnings();
     if (KeepHistory) History.Add(BankRoll);
     view.SetNumber(Ctl::newwinnings, BankRoll);
+    // A shoe that ran out during the deal began a new shoe, as the cut card does.
+    if (shoe.RanOut()) ShoeCount = static_cast<signed char>(ShoeCount + 1);
     if (shoe.CardPos > CutCard) {
         for (int i = 0; i < 3; ++i)
             Shuffle();

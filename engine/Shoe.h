@@ -32,13 +32,22 @@ public:
     // Shuffles the cards in play.
     void Shuffle();
 
-    // The next card. Reaching the end of the cards in play reshuffles them and starts again
-    // from the first entry.
+    // Marks the start of a deal: the cards drawn from here on lie on the table until the deal
+    // ends.
+    void BeginDeal() {
+        dealStart_ = CardPos;
+        ranOut_ = false;
+    }
+    // Whether the shoe ran out during this deal and a new shoe was shuffled.
+    bool RanOut() const { return ranOut_; }
+
+    // The next card. Reaching the end of the cards in play shuffles a new shoe from every card
+    // but those on the table, and starts again from the first entry.
     CardName Draw() {
         // The usual case, a shuffled shoe with undealt cards, takes one comparison.
         if (CardPos < randomEnd_) [[likely]] {
             const auto pos = static_cast<unsigned>(CardPos);
-            const unsigned j = pos + rng_.Below(static_cast<unsigned>(size_) - pos);
+            const unsigned j = pos + rng_.Below(static_cast<unsigned>(drawEnd_) - pos);
             const CardName card = Entries[j];
             Entries[j] = Entries[pos];
             Entries[pos] = card;
@@ -56,16 +65,23 @@ public:
     int CardPos = 0; // index of the next card to deal
 
 private:
+    // The end of the shoe reached during a deal.
+    void RunOut();
     // A shuffle made while cards had been dealt mixes them back in before the next draw.
     void MixDealtCards();
     // Draw() at the end of the shoe, after a shuffle or with the cards in order.
     [[gnu::noinline]] CardName DrawOther();
     // Where the draw of a shuffled shoe may take its quick path: size_ once the dealt cards
     // are mixed back in, 0 while the cards are in order or a mix is pending.
-    void UpdateRandomEnd() { randomEnd_ = random_ && !mixDealt_ ? size_ : 0; }
+    void UpdateRandomEnd() { randomEnd_ = random_ && !mixDealt_ ? drawEnd_ : 0; }
 
     Rng rng_;
     int size_ = kCapacity;
+    // The end of the cards this shoe deals: size_, less the cards that were on the table when
+    // the last shoe ran out (they lie at the back until the next shuffle).
+    int drawEnd_ = kCapacity;
+    int dealStart_ = 0; // CardPos when the deal in progress began
+    bool ranOut_ = false;
     bool random_ = false;
     bool mixDealt_ = false;
     int randomEnd_ = 0;

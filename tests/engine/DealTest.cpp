@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "RecordingView.h"
 #include "StackedShoe.h"
 #include "engine/Table.h"
@@ -95,6 +97,34 @@ TEST(Deal, ShoeIsReshuffledAfterTheDealThatPassesTheCutCard) {
         EXPECT_EQ(table.shoe.CardPos, passed ? 0 : 4) << "cut " << cut;
         EXPECT_EQ(table.ShoeCount, passed ? 1 : 0) << "cut " << cut;
     }
+}
+
+// Seven players at a 2-deck shoe dealt to 90% run out of cards in the middle of many deals.
+// The cards on the table stay out of the new shoe, so no deal shows a card more often than
+// the two decks hold, and each new shoe is counted.
+TEST(Deal, ShoeThatRunsOutDuringADealKeepsTheTableCardsOutAndCountsAShoe) {
+    RecordingView view;
+    Table table(view, 11, Players(7, 2, 90));
+    std::string decks;
+    for (int d = 0; d < 2; ++d)
+        for (char suit : std::string("HDSC"))
+            for (char rank : std::string("23456789TJQKA"))
+                decks += std::string{rank, suit, ' '};
+    test::Stack(table, decks);
+    int runOuts = 0;
+    for (int deal = 0; deal < 2000; ++deal) {
+        view.painted.clear();
+        const int shoesBefore = table.ShoeCount;
+        table.DealCards();
+        std::map<std::string, int> shown;
+        for (const auto& card : view.painted)
+            ASSERT_LE(++shown[card.image.substr(0, 2)], 2) << card.image << " in deal " << deal;
+        if (table.shoe.RanOut()) {
+            ++runOuts;
+            EXPECT_EQ(table.ShoeCount, static_cast<signed char>(shoesBefore + 1));
+        }
+    }
+    EXPECT_GT(runOuts, 100);
 }
 
 TEST(Deal, CutCardFollowsDecksAndPenetration) {

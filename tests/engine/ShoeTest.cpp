@@ -47,6 +47,29 @@ TEST(Shoe, EndOfTheCardsInPlayReshufflesThemAndKeepsTheirComposition) {
     EXPECT_EQ(shoe.Entries[415], (CardName{'A', 'C'}));
 }
 
+TEST(Shoe, RunningOutDuringADealShufflesOnlyTheCardsOffTheTable) {
+    Shoe shoe(7);
+    shoe.SetDecks(2);
+    shoe.Shuffle();
+    for (int i = 0; i < 100; ++i)
+        shoe.Draw();
+    shoe.BeginDeal();
+    std::map<std::pair<char, char>, int> dealt; // the deal's cards, then every card after
+    for (int i = 0; i < 4 + 100; ++i) {         // four on the table, then a new shoe of 100
+        const CardName c = shoe.Draw();
+        ++dealt[{c.rank, c.suit}];
+    }
+    EXPECT_TRUE(shoe.RanOut());
+    EXPECT_EQ(dealt, Composition(shoe)); // two decks exactly: no card of the table came back
+    // The next deal that runs out takes the cards held back before into its new shoe.
+    shoe.BeginDeal();
+    EXPECT_FALSE(shoe.RanOut());
+    for (int i = 0; i < 104; ++i)
+        shoe.Draw();
+    EXPECT_TRUE(shoe.RanOut());
+    EXPECT_EQ(Composition(shoe), dealt);
+}
+
 TEST(Shoe, ShuffleAfterCardsWereDealtMixesThemBackIn) {
     Shoe shoe(3);
     shoe.SetDecks(2);
