@@ -22,6 +22,8 @@ void Table::StopAtLimit() {
     AutoBtnTag = 0;
     view.SetAutoPicture("btnauto2.bmp");
     view.SetVisible(Ctl::Suspend, false);
+    // The limit window opens over the bankroll that reached the limit.
+    view.SetNumber(Ctl::newwinnings, BankRoll);
     view.Alarm();
 }
 

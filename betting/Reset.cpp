@@ -1,5 +1,6 @@
-#include <algorithm>
 // Resetting the betting state, and starting a test from the settings image.
+
+#include <algorithm>
 
 #include "betting/Records.h"
 #include "engine/Table.h"
@@ -25,6 +26,10 @@ void Table::ClearTable() {
     view.ProcessMessages();
 }
 
+float Table::StartBetUnits() const {
+    return ProgOn ? ProgByte(Settings, prog::StartBet) : 1.0f;
+}
+
 void Table::ResetVariables(int level) {
     ShoeCount = 0;
     WinStreak = LossStreak = WinProgCount = LoseProgCount = SeqWins = SeqLosses = 0;
@@ -32,7 +37,7 @@ void Table::ResetVariables(int level) {
     shoe.CardPos = 0;
     LastWinLossCount = WinLossCount;
     WinLossCount = 0;
-    BetUnits = ProgOn ? ProgByte(Settings, prog::StartBet) : 1.0f;
+    BetUnits = StartBetUnits();
     if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
     for (int i = 0; i < 3; ++i)
         Shuffle();
@@ -41,15 +46,41 @@ void Table::ResetVariables(int level) {
         History.Clear();
         HandsDealt = 0;
         TotalWagered = 0;
-        UpperLimit = LowerLimit = 0;
         WinCount = LossCount = 0;
         BankRoll = StartBankRoll;
+        // The limits are set up again around the bankroll, as a new test sets them: left at
+        // 0, an upper stop limit would end every deal.
+        SetUpLimits();
     }
     BetTrackCount = 0;
     GetUnit();
     WinLossCount = 0;
     shoe.CardPos = 0;
     if (GraphicsOn()) ClearTable();
+}
+
+void Table::SetUpLimits() {
+    const int ulGroup = Settings[game::ULGroup];
+    const int llGroup = Settings[game::LLGroup];
+    UpperLimit = LowerLimit = 0;
+    if (ulGroup == 1) UpperLimit = LeadingInteger(Settings.Text(game::ULDollars));
+    if (ulGroup == 2) {
+        UpperLimitStep = LeadingInteger(Settings.Text(game::ULDollars));
+        UpperLimit = UpperLimitStep + StartBankRoll;
+    }
+    if (llGroup == 1) LowerLimit = LeadingInteger(Settings.Text(game::LLDollars));
+    if (llGroup == 2) {
+        LowerLimitStep = LeadingInteger(Settings.Text(game::LLDollars));
+        LowerLimit = StartBankRoll - LowerLimitStep;
+    }
+}
+
+void Table::FirstBet() {
+    // A "set bet to" of the last settlement of the test before leaves no mark on this one:
+    // the first bet is held within the table limits.
+    ClampBet = true;
+    if (UnitPercent != 0) CheckPercent();
+    CurrentBet = CheckLimits(BetUnits * UnitSize);
 }
 
 void Table::StartTest() {
@@ -68,21 +99,9 @@ void Table::StartTest() {
         BankRoll *= CurrentBet;
         StartBankRoll = BankRoll;
     }
-    const int ulGroup = Settings[game::ULGroup];
-    const int llGroup = Settings[game::LLGroup];
-    if (ulGroup == 1) UpperLimit = LeadingInteger(Settings.Text(game::ULDollars));
-    if (ulGroup == 2) {
-        UpperLimitStep = LeadingInteger(Settings.Text(game::ULDollars));
-        UpperLimit = UpperLimitStep + StartBankRoll;
-    }
-    if (llGroup == 1) LowerLimit = LeadingInteger(Settings.Text(game::LLDollars));
-    if (llGroup == 2) {
-        LowerLimitStep = LeadingInteger(Settings.Text(game::LLDollars));
-        LowerLimit = StartBankRoll - LowerLimitStep;
-    }
+    SetUpLimits();
     GetChartData();
-    if (UnitPercent != 0) CheckPercent();
-    CurrentBet = CheckLimits(BetUnits * UnitSize);
+    FirstBet();
     view.SetCaption(Ctl::tracklabel, " ");
     if (BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
     if (WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");

@@ -90,6 +90,10 @@ void Table::Tester1Click() {
     ShowTesterMode();
     GetUnit();
     TakeEnableFlags();
+    // Betting starts again from the settings, not from what the typed bets left behind.
+    BetUnits = StartBetUnits();
+    FirstBet();
+    view.SetNumber(Ctl::Label1, CurrentBet);
 }
 
 void Table::BitBtn1Click() {

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "options/SettingsImage.h"
 #include "BankrollHistory.h"
 #include "HandTotals.h"
 #include "RowCount.h"
 #include "Shoe.h"
 #include "StrategyChart.h"
 #include "TableView.h"
+#include "options/SettingsImage.h"
 
 namespace qv {
 
@@ -197,6 +197,13 @@ public:
     void GetUnit();
     void CheckPercent();
     void ResetVariables(int level);
+    // The bet in units that betting starts from: the progression's start bet, or one unit.
+    float StartBetUnits() const;
+    // The bankroll limits of a new test, from the settings and StartBankRoll.
+    void SetUpLimits();
+    // The first bet of a test, or of betting in Tester mode again: BetUnits of the unit, held
+    // within the table limits.
+    void FirstBet();
     // Leaving the typed-bet box with that text.
     void nextbetExit(std::string_view text);
     void TrackBets();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BettingFixture.h"
+#include "betting/BetAction.h"
 #include "engine/WholeNumber.h"
 
 namespace qv {
@@ -111,6 +112,51 @@ TEST(Modes, ResetInBothModes) {
     EXPECT_EQ(table.BankRoll, 1000);
     EXPECT_EQ(table.CurrentBet, 5);
     EXPECT_EQ(view.Caption(Ctl::bettotal), "");
+}
+
+TEST(Modes, ResetInNormalPlaySetsTheLimitsUpAgain) {
+    SettingsImage s = test::BettingSettings();
+    s[game::ULGroup] = 1;
+    s.SetText(game::ULDollars, "1100");
+    s[game::LLGroup] = 2;
+    s.SetText(game::LLDollars, "300");
+    RecordingView view;
+    Table table(view, 1, s, QUORVANE_SHIPPED_DATA);
+    table.NormalPlay1Click();
+    table.BitBtn1Click();
+    EXPECT_EQ(table.UpperLimit, 1100);
+    EXPECT_EQ(table.LowerLimit, 700);
+    for (int i = 0; i < 20; ++i)
+        table.DealCards();
+    EXPECT_EQ(view.alarms, 0) << "bankroll " << table.BankRoll;
+}
+
+// Every way into a test, or back into Tester mode, bets first within the table limits and
+// from the settings, whatever the last settlement or the typed bets left behind.
+TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
+    for (int startBet : {0, 1}) {
+        SettingsImage s = test::BettingSettings("5", 10, 250); // a $5 unit at a $10 table
+        test::SetProg(s, prog::StartBet, startBet);
+        test::SetStep(s, prog::WinsInRow, 1, int(BetAction::SetBetTo), 2); // after a win: 1 unit
+        RecordingView view;
+        Table table(view, 1, s);
+        test::Settle(table, view, {1});
+        EXPECT_EQ(table.CurrentBet, 5); // "set bet to" leaves the table minimum once
+        table.StartTest();
+        EXPECT_EQ(table.CurrentBet, 10) << "start bet " << startBet;
+    }
+
+    RecordingView view;
+    Table table(view, 1, test::BettingSettings("10", 10, 250));
+    table.NormalPlay1Click();
+    table.nextbetExit("5");
+    test::Settle(table, view, {1}); // the next bet is held at the $10 minimum: 2 units of $5
+    table.Tester1Click();
+    EXPECT_EQ(table.BetUnits, 1); // the progression's start bet
+    EXPECT_EQ(table.CurrentBet, 10);
+    EXPECT_EQ(view.Caption(Ctl::Label1), "10");
+    test::Settle(table, view, {0});
+    EXPECT_EQ(table.CurrentBet, 10);
 }
 
 } // namespace

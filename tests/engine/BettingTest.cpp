@@ -212,6 +212,7 @@ TEST(Betting, StopLimitSoundsTheAlarmAndEndsTheRun) {
     t.table.AutoBtnTag = 1;
     Settle(t.table, t.view, {-1});
     EXPECT_EQ(t.view.alarms, 1);
+    EXPECT_EQ(t.view.bankrollAtAlarm, "990"); // the settled bankroll, not the one before
     EXPECT_EQ(t.table.AutoRunning, 0);
     EXPECT_EQ(t.table.AutoBtnTag, 0);
     EXPECT_EQ(t.view.autoPicture, "btnauto2.bmp");

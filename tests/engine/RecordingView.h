@@ -36,7 +36,10 @@ public:
     void SetEnabled(MenuItem m, bool v) override { enabled[static_cast<std::size_t>(m)] = v; }
     std::string EditText(Ctl c) const override { return captions[Index(c)]; }
     void ProcessMessages() override { ++messageRuns; }
-    void Alarm() override { ++alarms; }
+    void Alarm() override {
+        ++alarms;
+        bankrollAtAlarm = Caption(Ctl::newwinnings);
+    }
 
     const std::string& Caption(Ctl c) const { return captions[Index(c)]; }
 
@@ -46,6 +49,7 @@ public:
     bool backgroundOk = true;
     int messageRuns = 0;
     int alarms = 0;
+    std::string bankrollAtAlarm; // what "current" showed when the limit window opened
     std::array<std::string, static_cast<std::size_t>(Ctl::Count)> captions{};
     std::array<bool, static_cast<std::size_t>(Ctl::Count)> visible{};
     std::array<bool, static_cast<std::size_t>(MenuItem::Count)> checked{};
