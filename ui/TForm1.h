@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AppWindows.h"
+#include "Toolkit.h"
 #include "Window.h"
 #include "engine/Table.h"
 #include "engine/TableView.h"
@@ -86,6 +87,9 @@ public:
     void Tester1Click();
     void NormalPlay1Click();
     void nextbetExit();
+    // Takes a bet typed into the bet box and not yet taken, as leaving the box does: every
+    // button and menu command of the window does so before it acts.
+    void TakeTypedBet();
     // Makes the next automatic run stop itself once this many deals were played, or once the
     // time has come (benchmarks and soak runs).
     void StopAutoAt(double deals) { stopAutoAt_ = deals; }
@@ -95,6 +99,14 @@ protected:
     void FormClose() override;
 
 private:
+    // A slot for a button or menu command: the typed bet is taken, then the command runs.
+    template <class F> auto Command(F command) {
+        return Handler([this, command] {
+            TakeTypedBet();
+            command();
+        });
+    }
+    QLineEdit* NextBet() const;
     void BuildClientArea();
     void BuildTopBars();
     void BuildTrackingPanel();

@@ -21,6 +21,7 @@ constexpr QColor kNavy(0, 0, 128);
 constexpr QColor kRed(255, 0, 0);
 constexpr QColor kTeal(0, 128, 128);
 constexpr QColor kMaroon(128, 0, 0);
+constexpr int kQuickLookWidth = 228; // a quick-look line, within its panel
 
 void SetColor(QWidget* w, QColor color) {
     QPalette p = w->palette();
@@ -90,7 +91,10 @@ void TForm1::BuildClientArea() {
                              "Graphics suspended to increase speed of calculations.");
     suspend->setGeometry(47, 250, 520, 27);
     suspend->setAlignment(Qt::AlignCenter);
-    suspend->setFont(SerifFont(24));
+    suspend->setFont(FitFont(SerifFont(24),
+                             {"Graphics suspended to increase speed of calculations.",
+                              "    Unable to Load Data. Please check OPTIONS."},
+                             suspend->width()));
     SetColor(suspend, kTeal);
     suspend->hide();
 }
@@ -184,11 +188,19 @@ void TForm1::BuildPanels() {
     controls_[static_cast<std::size_t>(Ctl::QPanel)] = qpanel;
     const Ctl lines[] = {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5};
     const int ys[] = {3, 22, 42, 62, 82};
+    // The longest explanations, with counts of two digits, fit the panel.
+    const QFont font = FitFont(
+        SansFont(15),
+        {"If there is no special progression", "action, no text will be displayed.",
+         "Reset at designated number of shoes.", "Adjusted bet for bet tracking point.",
+         "Reset after exceeding upper limit.", "after 10 winning progression(s).",
+         "after 99  won and 99 lost.", "at -10 win/loss tracking pt", "Multiplied bet by 127.5"},
+        kQuickLookWidth - 2);
     for (int i = 0; i < 5; ++i) {
         QLabel* q = AddLabel(lines[i], qpanel, 8, ys[i], "");
-        q->setFont(SansFont(15));
+        q->setFont(font);
         SetColor(q, kMaroon);
-        q->setMinimumWidth(228);
+        q->setFixedWidth(kQuickLookWidth);
     }
     qpanel->hide();
 }
@@ -225,12 +237,11 @@ void TForm1::BuildButtons() {
     options->setObjectName("OptButton");
     autoBtn_->setObjectName("AutoBtn");
     dealNow_->setObjectName("DealNow");
-    connect(dealNow_, &QPushButton::clicked, this, Handler([this] { DealNowClick(); }));
-    connect(options, &QPushButton::clicked, this, Handler([this] { OptButtonClick(); }));
-    connect(autoBtn_, &QPushButton::clicked, this, Handler([this] { AutoBtnClick(); }));
-    connect(reset, &QPushButton::clicked, this, Handler([this] { BitBtn1Click(); }));
-    auto* nextbet = qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
-    connect(nextbet, &QLineEdit::editingFinished, this, Handler([this] { nextbetExit(); }));
+    connect(dealNow_, &QPushButton::clicked, this, Command([this] { DealNowClick(); }));
+    connect(options, &QPushButton::clicked, this, Command([this] { OptButtonClick(); }));
+    connect(autoBtn_, &QPushButton::clicked, this, Command([this] { AutoBtnClick(); }));
+    connect(reset, &QPushButton::clicked, this, Command([this] { BitBtn1Click(); }));
+    connect(NextBet(), &QLineEdit::editingFinished, this, Handler([this] { nextbetExit(); }));
 }
 
 void TForm1::BuildMenu() {
@@ -239,20 +250,21 @@ void TForm1::BuildMenu() {
     auto onTrigger = [this](QAction* item, void (TForm1::*handler)()) {
         connect(item, &QAction::triggered, this, Handler([this, item, handler] {
                     if (item->isCheckable()) item->setChecked(!item->isChecked());
+                    TakeTypedBet();
                     (this->*handler)();
                 }));
     };
     auto spacer = [bar] { bar->addAction(QStringLiteral("   "))->setEnabled(false); };
     QMenu* options = bar->addMenu("&Options");
     connect(options->addAction("&Configure"), &QAction::triggered, this,
-            Handler([this] { Strategy1Click(); }));
+            Command([this] { Strategy1Click(); }));
     connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
-            Handler([this] { Shuffle1Click(); }));
+            Command([this] { Shuffle1Click(); }));
     options->addSeparator();
     onTrigger(options->addAction("&Exit"), &TForm1::Exit1Click);
     spacer();
     connect(bar->addAction("&Charts"), &QAction::triggered, this,
-            Handler([this] { Chart1Click(); }));
+            Command([this] { Chart1Click(); }));
     spacer();
     QMenu* tracking = bar->addMenu("&Tracking");
     QAction* twindow = tracking->addAction("&Window Open");
@@ -267,9 +279,9 @@ void TForm1::BuildMenu() {
     spacer();
     QMenu* help = bar->addMenu("&Help");
     connect(help->addAction("&Contents"), &QAction::triggered, this,
-            Handler([this] { ContentsClick(); }));
+            Command([this] { ContentsClick(); }));
     connect(help->addAction("&About"), &QAction::triggered, this,
-            Handler([this] { About1Click(); }));
+            Command([this] { About1Click(); }));
     spacer();
     QMenu* mode = bar->addMenu("&Mode");
     QAction* tester = mode->addAction("Tester");

@@ -87,9 +87,21 @@ void TForm1::NormalPlay1Click() {
     FlushNumbers();
 }
 
+QLineEdit* TForm1::NextBet() const {
+    return qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
+}
+
 void TForm1::nextbetExit() {
-    const auto* edit = qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
+    QLineEdit* edit = NextBet();
     table_->nextbetExit(edit->text().toStdString());
+    edit->setModified(false);
+}
+
+void TForm1::TakeTypedBet() {
+    // A click on a button or a menu leaves the focus in the box, so Qt does not report that
+    // the box was left.
+    const QLineEdit* edit = NextBet();
+    if (!edit->isHidden() && edit->isModified()) nextbetExit();
 }
 
 } // namespace qv::ui

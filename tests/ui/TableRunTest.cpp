@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "AppFixture.h"
@@ -92,6 +94,33 @@ TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
     EXPECT_FALSE(form->table().NormalPlay());
     EXPECT_TRUE(nextbet->isHidden());
     EXPECT_EQ(form->table().CurrentBet, 10);
+}
+
+// The bet typed into the box is the bet of the deal when DEAL is clicked with the mouse (a
+// click leaves the focus in the box), and is taken before a menu command acts.
+TEST_F(TableRun, TypedBetIsTakenByAClickOnDealAndByAMenuCommand) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->NormalPlay1Click();
+    auto* nextbet = form->findChild<QLineEdit*>("nextbet");
+    QTest::mouseClick(nextbet, Qt::LeftButton);
+    nextbet->selectAll();
+    QTest::keyClicks(nextbet, "100");
+    QTest::mouseClick(form->DealNow(), Qt::LeftButton);
+    const Table& table = form->table();
+    EXPECT_EQ(table.HandsDealt, 1);
+    EXPECT_GE(table.TotalWagered, 100); // at the old bet of $10 no deal reaches $100
+    EXPECT_EQ(table.UnitSize, 100);
+
+    QTest::mouseClick(nextbet, Qt::LeftButton);
+    nextbet->selectAll();
+    QTest::keyClicks(nextbet, "40");
+    QAction* stats = nullptr;
+    for (QAction* action : form->findChildren<QAction*>())
+        if (action->text() == "&Stats") stats = action;
+    ASSERT_NE(stats, nullptr);
+    stats->trigger(); // as a click on the menu bar does
+    EXPECT_EQ(table.CurrentBet, 40);
 }
 
 } // namespace
