@@ -22,17 +22,19 @@ THitLimit::THitLimit(QWidget* parent) : Window(parent) {
     memo_->setGeometry(16, 16, 270, 130);
     memo_->setReadOnly(true);
     memo_->setFocusPolicy(Qt::NoFocus);
-    memo_->setFont(SansFont(16));
-    memo_->setPlainText("      You have reached a\n"
-                        "      winnings limit that was\n"
-                        "      set up in the options. \n"
-                        "      \n"
-                        "Play will be terminated at this point.");
+    const QStringList lines = {"      You have reached a", "      winnings limit that was",
+                               "      set up in the options. ", "      ",
+                               "Play will be terminated at this point."};
+    // Each line stays one line: within the box, less its frame and margins.
+    memo_->setFont(FitFont(SansFont(16), lines, memo_->width() - 12));
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setPlainText(lines.join('\n'));
 
     okButton_ = new QPushButton("&Okay", this);
     okButton_->setObjectName("OKButton");
     okButton_->setGeometry(113, 162, 75, 25);
     okButton_->setDefault(true);
+    SetCancelButton(okButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButtonClick(); });
 }
 

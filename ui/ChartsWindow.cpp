@@ -1,6 +1,5 @@
 #include "ChartsWindow.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -143,6 +142,7 @@ void TCharts::BuildLegend(QWidget* content) {
     button1_->setObjectName("Button1");
     button1_->setGeometry(32, 326, 129, 35);
     button1_->setToolTip("close charts");
+    SetCancelButton(button1_);
     QPalette p = button1_->palette();
     p.setColor(QPalette::ButtonText, Qt::red);
     button1_->setPalette(p);
@@ -228,14 +228,6 @@ void TCharts::Button1Click() {
 void TCharts::FormShow() {
     scroll_->ensureVisible(0, 0);
     button1_->setFocus();
-}
-
-// Escape presses the close button, which closes the window with the OK result.
-void TCharts::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        button1_->click();
-    else
-        Window::keyPressEvent(event);
 }
 
 } // namespace qv::ui

@@ -47,7 +47,6 @@ public:
 
 protected:
     void FormShow() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* BuildContent();

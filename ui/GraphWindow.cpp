@@ -88,6 +88,7 @@ TGraph::TGraph(QWidget* parent) : Window(parent) {
     setModal(false);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
+    SetCentredOnScreen(false); // a graph kept open stays where the user put it
     setMinimumSize(480, 320);
     resize(800, 520);
     setFont(SansFont(12));

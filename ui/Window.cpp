@@ -1,6 +1,9 @@
 #include "Window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "Toolkit.h"
@@ -17,6 +20,9 @@ void Window::Close() {
 }
 
 void Window::showEvent(QShowEvent* event) {
+    // A dialog would open over its parent: the table window over the splash window, say.
+    if (centred_ && !event->spontaneous() && screen())
+        move(screen()->availableGeometry().center() - (frameGeometry().center() - pos()));
     QDialog::showEvent(event);
     if (!event->spontaneous()) RunHandler([this] { FormShow(); });
 }
@@ -26,6 +32,19 @@ void Window::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event); // rejects, which runs done()
     else
         RunCloseHandler();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    // A dialog would reject itself on Escape, which closes the table window and ends the
+    // program, or hands the options window's settings over. Escape presses the cancel button
+    // instead, and nothing else.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled())
+            cancelButton_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Window::done(int result) {

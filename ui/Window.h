@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QAbstractButton;
+
 namespace qv::ui {
 
 class Window : public QDialog {
@@ -17,17 +19,26 @@ public:
     // Closes the window: its close handler runs whether the window is shown or hidden.
     void Close();
 
+    // Whether the window opens centred on the screen, as every window does unless told not to.
+    void SetCentredOnScreen(bool centred) { centred_ = centred; }
+
+    // The button that Escape presses. A window without one ignores Escape.
+    void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
     void RunCloseHandler();
 
+    QAbstractButton* cancelButton_ = nullptr;
+    bool centred_ = true;
     int tag_ = 0;
     bool closing_ = false;
 };

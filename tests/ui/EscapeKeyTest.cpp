@@ -1,0 +1,82 @@
+// Escape presses a window's cancel button. Only the chart viewer and the limit window have one;
+// every other window ignores the key, so that Escape neither ends the program nor hands
+// settings over.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "ui/AboutBox.h"
+#include "ui/ChartsWindow.h"
+#include "ui/GraphWindow.h"
+#include "ui/HelpWindow.h"
+
+namespace qv::ui {
+namespace {
+
+using EscapeKey = test::AppFixture;
+
+void PressEscape(QWidget* window) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST_F(EscapeKey, WindowsWithoutACancelButtonIgnoreIt) {
+    form->show();
+    form->DealNowClick();
+    const QByteArray defaults = DefaultFileBytes();
+    form->Graph1Click();
+    TAboutBox about;
+    THelpWindow help(HelpGuide{});
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"table", form.get()},
+        {"progression", progression.get()},
+        {"tracking", tracking.get()},
+        {"combinations", special.get()},
+        {"about", &about},
+        {"graph", form->Graph()},
+        {"help", &help},
+    };
+    for (const auto& [name, window] : windows) {
+        window->show();
+        PressEscape(window);
+        EXPECT_TRUE(window->isVisible()) << name;
+    }
+    EXPECT_EQ(form->table().HandsDealt, 1);
+    EXPECT_EQ(DefaultFileBytes(), defaults);
+}
+
+TEST_F(EscapeKey, OptionsWindowStaysOpenAndTheTestGoesOn) {
+    form->DealNowClick();
+    const QByteArray defaults = DefaultFileBytes();
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, strategy.get(), [&] {
+        PressEscape(strategy.get());
+        openAfterEscape = strategy->isVisible();
+        strategy->BitBtn2->click(); // Exit Without Changing Settings
+    });
+    form->Strategy1Click();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(form->table().HandsDealt, 1);
+    EXPECT_EQ(DefaultFileBytes(), defaults);
+}
+
+TEST_F(EscapeKey, PressesTheOkayOfTheLimitWindow) {
+    bool playing = false;
+    QTimer::singleShot(50, [&] {
+        playing = hitLimit->Sound().Playing();
+        PressEscape(hitLimit.get());
+    });
+    hitLimit->Alarm();
+    EXPECT_TRUE(playing);
+    EXPECT_FALSE(hitLimit->isVisible());
+    EXPECT_FALSE(hitLimit->Sound().Playing());
+}
+
+} // namespace
+} // namespace qv::ui
