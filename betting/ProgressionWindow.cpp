@@ -195,7 +195,7 @@ void TProgression::BuildLossCount(QWidget* frame, int y) {
 void TProgression::BuildProgKind(QWidget* frame, int y) {
     winProg_ = new QCheckBox("Winning Prog?", frame);
     winProg_->setObjectName("WinProg");
-    winProg_->setGeometry(kEditX - 62, y, 110, kRowHeight);
+    winProg_->setGeometry(kEditX - 62, y, 116, kRowHeight);
     loseProg_ = new QCheckBox("Losing Prog?", frame);
     loseProg_->setObjectName("LoseProg");
     loseProg_->setGeometry(kSaveX - 22, y, 104, kRowHeight);

@@ -122,6 +122,7 @@ void TTracking::BuildWinLossTracking() {
     wlEnable_ = AddCheck("Win/Loss Tracking Enabled", "WLEnable", panel, 12, 12);
     AddLabel("On Count of:", panel, 12, 54);
     wlUpDown_ = AddSpin("WLCount", "WLUpDown", -20, 20, true, panel, 100, 54);
+    wlUpDown_->SetPosition(0);
 
     wlAction_ = new QComboBox(panel);
     wlAction_->setObjectName("WLAction");

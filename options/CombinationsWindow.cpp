@@ -18,7 +18,11 @@ TSpecial::TSpecial(QWidget* parent) : Window(parent) {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("Memo1");
-    memo->setGeometry(16, 16, 200, 250);
+    // Its lines stand beside the combos, the last one too, and none of them wraps.
+    memo->setGeometry(16, 0, 180, 284);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setFrameStyle(QFrame::NoFrame);

@@ -153,8 +153,8 @@ void TStrategy::BuildLimitControls() {
 
     ULGroup =
         new RadioGroup("",
-                       {"No Upper Limit", "Stop Test at Upper Limit of                     Dollars",
-                        "Reset Test after Winning                        Dollars"},
+                       {"No Upper Limit", "Stop Test at Upper Limit of                   Dollars",
+                        "Reset Test after Winning                      Dollars"},
                        this);
     ULGroup->setObjectName("ULGroup");
     ULGroup->setGeometry(16, kTop + 288, 300, 82);
@@ -164,8 +164,8 @@ void TStrategy::BuildLimitControls() {
     ULDollars->setText("0");
     LLGroup =
         new RadioGroup("",
-                       {"No Lower Limit", "Stop Test at Lower Limit of                    Dollars",
-                        "Reset Test after Losing                         Dollars"},
+                       {"No Lower Limit", "Stop Test at Lower Limit of                Dollars",
+                        "Reset Test after Losing                       Dollars"},
                        this);
     LLGroup->setObjectName("LLGroup");
     LLGroup->setGeometry(330, kTop + 288, 294, 82);

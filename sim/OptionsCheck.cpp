@@ -66,15 +66,21 @@ void CheckGame(const SettingsImage& s, Checker& c) {
     c.Range(LLGroup, "lower limit", 0, 2, Severity::OutOfRange,
             "the table sets no lower limit, the options window reads it as a reset");
     c.Range(BetLLim, "Bet Minimum", 0, 100, Severity::OutOfRange);
+    const std::string low = std::to_string(s[BetLLim]), high = std::to_string(s[BetULim]);
     c.Range(BetULim, "Bet Maximum", 1, 250, Severity::OutOfRange,
-            s[BetULim] == 0 ? "the table holds every bet at 0; the options window reads it as 200"
-                            : "");
+            s[BetULim] != 0   ? ""
+            : s[BetLLim] == 0 ? "the table holds every bet at 0; the options window reads it as 200"
+                              : "the options window reads it as 200");
     if (s[BankRollIn] == 1 && s[BetUnit] != 0)
         c.Note("the bankroll is given in units and the unit as a percent of the bankroll; the "
                "options window never writes both");
-    if (s[BetLLim] > s[BetULim] && s[BetULim] != 0)
-        c.Note("the Bet Minimum (" + std::to_string(s[BetLLim]) + ") is above the Bet Maximum (" +
-               std::to_string(s[BetULim]) + "): bets above the maximum are held at the maximum");
+    // A bet above the maximum is cut to it and one below the minimum raised to it; with the
+    // minimum above the maximum, each bet so held is outside the other limit the next time.
+    if (s[BetLLim] > s[BetULim])
+        c.Note("the Bet Minimum (" + low + ") is above the Bet Maximum (" + high +
+               "): the table cuts a bet above the maximum to $" + high +
+               " and raises one below the minimum to $" + low + ", so the bets jump between $" +
+               high + " and $" + low);
 }
 
 void CheckTexts(const SettingsImage& s, Checker& c) {

@@ -1,5 +1,8 @@
 #include "Fonts.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace qv::ui {
 
 namespace {
@@ -19,6 +22,19 @@ QFont SerifFont(int pixelSize) {
 }
 QFont MonospaceFont(int pixelSize) {
     return Make("DejaVu Sans Mono", QFont::Monospace, pixelSize);
+}
+
+QFont FitFont(QFont font, const QStringList& texts, int width) {
+    auto widest = [&texts](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int w = 0;
+        for (const QString& text : texts)
+            w = std::max(w, metrics.horizontalAdvance(text));
+        return w;
+    };
+    while (font.pixelSize() > 8 && widest(font) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 } // namespace qv::ui

@@ -102,9 +102,11 @@ TEST_F(Show, SaysWhatIsWrongWithAFileThatIsNotAnOptionsFile) {
          "first 663 bytes count"},
         {"players.sav", players, 1,
          "cannot be dealt: byte 0 (Number of Players) holds 9; allowed: 1..7"},
+        {"odd.sav", odd, 1, "out of range: byte 43 (Bet Maximum) holds 0; allowed: 1..250"},
         {"odd.sav", odd, 1,
-         "out of range: byte 43 (Bet Maximum) holds 0; allowed: 1..250; the table holds every "
-         "bet at 0"},
+         "the Bet Minimum (10) is above the Bet Maximum (0): the table cuts a bet above the "
+         "maximum to $0 and raises one below the minimum to $10, so the bets jump between $0 "
+         "and $10"},
         {"odd.sav", odd, 1, "byte 658 (Enable Progression Testing) holds 3; allowed: 0 or 7"},
         {"odd.sav", odd, 1, "byte 50 (win/loss action at count -20) holds 9"},
     };

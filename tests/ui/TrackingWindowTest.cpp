@@ -164,6 +164,7 @@ TEST_F(TrackingWindow, OpensWithItsTextsAndTheExitFocused) {
     EXPECT_EQ(tracking.windowTitle(), "Tracking Systems");
     EXPECT_EQ(tracking.size(), QSize(632, 453));
     EXPECT_EQ(tracking.focusWidget(), Get<QPushButton>("Exit1"));
+    EXPECT_EQ(Get<QLineEdit>("WLCount")->text(), "0"); // the count starts at 0, not at -20
     EXPECT_EQ(Get<QPlainTextEdit>("Memo1")->toPlainText().split('\n').at(6),
               "  -10 and win.  Add 4 to -10.");
     EXPECT_EQ(Get<QPlainTextEdit>("Memo2")->toPlainText().split('\n').at(3),
