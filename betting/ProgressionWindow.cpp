@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "betting/BetAction.h"
+#include "options/SettingsFields.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 #include "ui/SpinButton.h"
@@ -96,10 +97,12 @@ TProgression::TProgression(QWidget* parent) : Window(parent) {
 void TProgression::BuildTopLine() {
     constexpr int y = 10;
     AddLabel("Start each progression at", this, 16, y);
-    sbUpDown_ = AddCount("SBEdit", "SBUpDown", 0, 10, this, 176, y);
+    sbUpDown_ = AddCount("SBEdit", "SBUpDown", prog::StartBet.minimum, prog::StartBet.maximum, this,
+                         176, y);
     AddLabel("unit bet.", this, 228, y);
     AddLabel("Reset Progression after", this, 338, y);
-    prUpDown_ = AddCount("ProgReset", "PRUpDown", 0, 10, this, 486, y);
+    prUpDown_ = AddCount("ProgReset", "PRUpDown", prog::ProgReset.minimum, prog::ProgReset.maximum,
+                         this, 486, y);
     AddLabel("shoes.", this, 538, y);
 }
 
@@ -134,7 +137,7 @@ void TProgression::BuildAmount(int group, QWidget* parent, int x, int y, const Q
     row.action->setEnabled(false);
     row.amount = AddBox("Option" + suffix, parent, x + 158, y, 40, true);
     row.amount->setText("0");
-    row.amountUpDown = new SpinButton(0, 20, parent);
+    row.amountUpDown = new SpinButton(prog::WLAmount.minimum, prog::WLAmount.maximum, parent);
     row.amountUpDown->setObjectName("UpDown" + suffix);
     row.amountUpDown->setGeometry(x + 198, y, 17, kRowHeight);
     row.units = AddLabel("units", parent, x + 220, y);
@@ -166,8 +169,10 @@ void TProgression::BuildGroupFrame(int group, int y) {
 
     constexpr int line1 = 5, line2 = 31;
     AddLabel("After", frame, 10, line1);
-    row.count = AddCount("Num" + suffix, "Num" + suffix + "UpDown", group == 1 ? 0 : 1,
-                         group == 1 ? 9 : 10, frame, 48, line1);
+    // Combinations count wins 0..9 beside losses; the tables, steps 1..10.
+    const SettingsField& table = group == 1 ? prog::WinsInRow : *prog::kStepTables[group - 2];
+    row.count = AddCount("Num" + suffix, "Num" + suffix + "UpDown", group == 1 ? 0 : table.first,
+                         group == 1 ? prog::WLAction.last / 10 : table.last, frame, 48, line1);
     AddLabel(kCountText[group], frame, 102, line1);
     connect(row.count, &SpinButton::Clicked, this, Handler([this, group] { SetSequence(group); }));
     if (group == 1) BuildLossCount(frame, line1);
@@ -186,7 +191,7 @@ void TProgression::BuildGroupFrame(int group, int y) {
 
 // Group 1 counts losses besides wins.
 void TProgression::BuildLossCount(QWidget* frame, int y) {
-    lossUpDown_ = AddCount("NumLoss", "LossUpDown", 0, 9, frame, 164, y);
+    lossUpDown_ = AddCount("NumLoss", "LossUpDown", 0, prog::WLAction.last % 10, frame, 164, y);
     AddLabel("Losses", frame, 218, y);
     connect(lossUpDown_, &SpinButton::Clicked, this, Handler([this] { LossUpDownClick(); }));
 }

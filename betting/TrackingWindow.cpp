@@ -108,7 +108,8 @@ void TTracking::BuildBetTracking() {
     QFrame* panel = AddPanel(this, 8, 300);
     btEnable_ = AddCheck("Bet Tracking Enabled", "BTEnable", panel, 12, 12);
     AddLabel("Bet Tracking Reset Point at", panel, 12, 54);
-    bcUpDown_ = AddSpin("BetCeiling", "BCUpDown", 1, 200, false, panel, 190, 54);
+    bcUpDown_ = AddSpin("BetCeiling", "BCUpDown", track::BetCeiling.minimum,
+                        track::BetCeiling.maximum, false, panel, 190, 54);
     betCeiling_ = bcUpDown_->parentWidget()->findChild<QLineEdit*>("BetCeiling");
     betCeiling_->setText("1");
     AddLabel("units", panel, 252, 54);
@@ -121,7 +122,8 @@ void TTracking::BuildWinLossTracking() {
     QFrame* panel = AddPanel(this, 316, 308);
     wlEnable_ = AddCheck("Win/Loss Tracking Enabled", "WLEnable", panel, 12, 12);
     AddLabel("On Count of:", panel, 12, 54);
-    wlUpDown_ = AddSpin("WLCount", "WLUpDown", -20, 20, true, panel, 100, 54);
+    wlUpDown_ = AddSpin("WLCount", "WLUpDown", track::WLAction.first, track::WLAction.last, true,
+                        panel, 100, 54);
     wlUpDown_->SetPosition(0);
 
     wlAction_ = new QComboBox(panel);
@@ -130,7 +132,8 @@ void TTracking::BuildWinLossTracking() {
         wlAction_->addItem(item);
     wlAction_->setGeometry(12, 90, 150, kRowHeight);
     wlAction_->setEnabled(false);
-    wluUpDown_ = AddSpin("WLUnits", "WLUUpDown", 1, 20, true, panel, 172, 90);
+    wluUpDown_ = AddSpin("WLUnits", "WLUUpDown", track::WLUnitsPos.minimum,
+                         track::WLUnitsPos.maximum, true, panel, 172, 90);
     wlUnits_ = wluUpDown_->Box();
     unit2_ = AddLabel("units", panel, 234, 90);
     unit2_->setObjectName("unit2");
@@ -141,7 +144,8 @@ void TTracking::BuildWinLossTracking() {
     auto* clear = AddButton("Clear Data", "Clear2", panel, 188, 128, 100);
 
     reset1_ = AddCheck("Reset Win/Loss Tracking after", "Reset1", panel, 12, 180);
-    wlrUpDown_ = AddSpin("WLReset", "WLRUpDown", 1, 10, true, panel, 32, 210);
+    wlrUpDown_ = AddSpin("WLReset", "WLRUpDown", track::WLReset.minimum, track::WLReset.maximum,
+                         true, panel, 32, 210);
     AddLabel("shoes", panel, 94, 210);
 
     connect(wlEnable_, &QCheckBox::toggled, this, Handler([this] { WLEnableClick(); }));

@@ -1,5 +1,6 @@
 #include "OptionsFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,11 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
         return error;
     }
     return {};
+}
+
+OptionsBytes::OptionsBytes(std::span<const std::uint8_t> bytes)
+    : length(std::min<std::size_t>(bytes.size(), kSettingsSize)) {
+    std::copy_n(bytes.begin(), length, image.bytes.begin());
 }
 
 } // namespace qv

@@ -22,6 +22,18 @@ struct FileBytes {
 };
 FileBytes ReadOptionsBytes(const std::string& path);
 
+// The bytes of an options file laid over a settings image of zeros, with how many there were:
+// a short file holds only the game-option fields that end within it.
+struct OptionsBytes {
+    explicit OptionsBytes(std::span<const std::uint8_t> bytes);
+    bool Holds(const SettingsField& gameField) const {
+        return static_cast<std::size_t>(gameField.offset + (gameField.IsText() ? kTextSize : 1)) <=
+               length;
+    }
+    SettingsImage image;
+    std::size_t length = 0;
+};
+
 // Reads a file into the image from its first byte: the bytes that exist replace the image's,
 // the rest stay as they were. Returns the number of bytes taken, or -1 when the file cannot be
 // opened.

@@ -2,39 +2,15 @@
 // The table's copy of all settings: 663 bytes laid out as an options file.
 //
 // Game options occupy bytes 0..43; the special combinations, tracking and progression records
-// follow at 44, 50 and 138.
+// follow at 44, 50 and 138. SettingsFields.h names every field of them.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "SettingsFields.h"
+
 namespace qv {
-
-// Offsets of the game options within the image (and within an options file).
-namespace game {
-inline constexpr int NumPlayers = 0;
-inline constexpr int NumDecks = 1;
-inline constexpr int Penetration = 2; // percent, 0 = continuous shuffle
-inline constexpr int DlrOptions = 3;  // 1 = dealer hits soft 17
-inline constexpr int SurrOptions = 4; // 1 = late surrender
-inline constexpr int DAS = 5;         // 1 = doubling after a split NOT allowed
-inline constexpr int BankRollIn = 6;  // 1 = bankroll in units
-inline constexpr int BankRollText = 7;
-inline constexpr int BetUnit = 15; // 1 = percent of the bankroll
-inline constexpr int BetUnitText = 16;
-inline constexpr int ULGroup = 24;
-inline constexpr int ULDollars = 25;
-inline constexpr int LLGroup = 33;
-inline constexpr int LLDollars = 34;
-inline constexpr int BetLLim = 42;
-inline constexpr int BetULim = 43;
-inline constexpr int TextSize = 8; // seven characters and a zero
-} // namespace game
-
-inline constexpr int kSpecialOffset = 44;
-inline constexpr int kTrackingOffset = 50;
-inline constexpr int kProgressionOffset = 138;
-inline constexpr int kSettingsSize = 663;
 
 struct SettingsImage {
     std::array<std::uint8_t, kSettingsSize> bytes{};
@@ -54,9 +30,11 @@ struct SettingsImage {
     bool NoDoubleAfterSplit() const { return bytes[game::DAS] != 0; }
 };
 
-// Settings for a first test: one player, 6 decks dealt to 75%, dealer stands on soft 17,
-// doubling after splits, no surrender, a $1000 bankroll, a $10 unit, table limits $10 to $250,
-// no bankroll limits, progressions off.
+// Settings for a first test, each field at its initial value: one player, 6 decks dealt to 75%,
+// dealer stands on soft 17, doubling after splits, no surrender, a $1000 bankroll, a $10 unit,
+// table limits $10 to $250, no bankroll limits, special combinations counted once, tracking
+// off with a reset point of 10 units and a shoe reset after one shoe, progression off from one
+// unit.
 SettingsImage DefaultSettings();
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "options/OptionsFile.h"
 #include "ui/AppWindows.h"
 #include "ui/Window.h"
 
@@ -33,9 +34,15 @@ public:
     // Loads a file into the controls and the other windows' records. With report set, a file
     // that cannot be opened or is short is reported; otherwise nothing is said.
     void LoadOptionsData(const QString& fileName, bool report = false);
-    void WriteGroupData(std::ostream& out, RadioGroup* group, QLineEdit* first,
-                        QLineEdit* second) const;
-    bool ReadGroupData(std::istream& in, RadioGroup* group, QLineEdit* first, QLineEdit* second);
+    // A group's item index and the text of its first or second edit, in the image by field.
+    void WriteGroupData(SettingsImage& s, const SettingsField& index, const SettingsField& text,
+                        RadioGroup* group, QLineEdit* first, QLineEdit* second) const;
+    void ReadGroupData(const OptionsBytes& file, const SettingsField& index,
+                       const SettingsField& text, RadioGroup* group, QLineEdit* first,
+                       QLineEdit* second);
+    // The settings the controls and the other windows' records make, as an options file
+    // holds them.
+    SettingsImage SettingsFromControls() const;
 
     // --- handlers ---
     void BitBtn1Click();
@@ -105,7 +112,7 @@ private:
     void BuildButtons();
     void BuildMenu();
     void RefreshCopies();
-    bool ReadGameOptions(std::istream& in);
+    void ReadGameOptions(const OptionsBytes& file);
     void WriteRecords(std::ostream& out) const;
     void ReadRecords(std::istream& in);
     QString DefaultFile() const;

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
+#include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "CombinationsWindow.h"
 #include "StrategyWindow.h"
@@ -15,29 +18,20 @@
 namespace qv::ui {
 
 namespace {
-void PutByte(std::ostream& out, int value) {
-    out.put(static_cast<char>(value & 0xff));
+// A text field as the window reads it: up to the first zero, at most eight characters.
+QString TextAt(const SettingsImage& s, int offset) {
+    const auto* p = reinterpret_cast<const char*>(s.bytes.data() + offset);
+    return QString::fromLatin1(p, static_cast<qsizetype>(strnlen(p, kTextSize)));
 }
 
-// Seven characters of the text and a zero, padded with zeros to eight bytes.
-void PutText(std::ostream& out, const QLineEdit* edit) {
-    QByteArray text = edit->text().toLatin1().left(7);
-    text.append(QByteArray(8 - text.size(), '\0'));
-    out.write(text.constData(), 8);
+// Seven characters of the edit's text, then zeros.
+void SetTextFrom(SettingsImage& s, int offset, const QLineEdit* edit) {
+    const QByteArray text = edit->text().toLatin1().left(kTextSize - 1);
+    s.SetText(offset, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
-bool GetByte(std::istream& in, int& value) {
-    char c = 0;
-    if (!in.get(c)) return false;
-    value = static_cast<unsigned char>(c);
-    return true;
-}
-
-bool GetText(std::istream& in, QString& text) {
-    char bytes[8] = {};
-    if (!in.read(bytes, 8)) return false;
-    text = QString::fromLatin1(bytes, static_cast<qsizetype>(strnlen(bytes, 8)));
-    return true;
+void SetIndex(SettingsImage& s, int offset, int index) {
+    s[offset] = static_cast<std::uint8_t>(index & 0xff); // no item chosen is 255
 }
 
 int ZeroOrOne(int value) {
@@ -52,51 +46,53 @@ QString TStrategy::DefaultFile() const {
     return QString::fromLatin1(kDefaultOptionsFile);
 }
 
-void TStrategy::WriteGroupData(std::ostream& out, RadioGroup* group, QLineEdit* first,
+void TStrategy::WriteGroupData(SettingsImage& s, const SettingsField& index,
+                               const SettingsField& text, RadioGroup* group, QLineEdit* first,
                                QLineEdit* second) const {
-    const int index = group->ItemIndex();
-    PutByte(out, index);
-    PutText(out, index == 0 ? first : second);
+    SetIndex(s, index, group->ItemIndex());
+    SetTextFrom(s, text, group->ItemIndex() == 0 ? first : second);
 }
 
-bool TStrategy::ReadGroupData(std::istream& in, RadioGroup* group, QLineEdit* first,
+void TStrategy::ReadGroupData(const OptionsBytes& file, const SettingsField& index,
+                              const SettingsField& text, RadioGroup* group, QLineEdit* first,
                               QLineEdit* second) {
-    int index = 0;
-    QString text;
-    if (!GetByte(in, index)) return false;
-    const bool gotText = GetText(in, text);
-    if (index != 0) {
-        if (gotText) second->setText(text);
-        group->SetItemIndex(1);
-    } else {
-        if (gotText) first->setText(text);
-        group->SetItemIndex(0);
-    }
-    return gotText;
+    if (!file.Holds(index)) return;
+    const bool second_ = file.image[index] != 0;
+    if (file.Holds(text)) (second_ ? second : first)->setText(TextAt(file.image, text));
+    group->SetItemIndex(second_ ? 1 : 0);
+}
+
+SettingsImage TStrategy::SettingsFromControls() const {
+    SettingsImage s;
+    s[game::NumPlayers] = static_cast<std::uint8_t>(NPUpDown->value());
+    s[game::NumDecks] = static_cast<std::uint8_t>(NDUpDown->value());
+    s[game::Penetration] =
+        static_cast<std::uint8_t>(CShuffle->isChecked() ? 0 : Penetration->value());
+    SetIndex(s, game::DlrOptions, DlrOptions->ItemIndex());
+    SetIndex(s, game::SurrOptions, SurrOptions->ItemIndex());
+    SetIndex(s, game::DAS, DAS->ItemIndex());
+    WriteGroupData(s, game::BankRollIn, game::BankRollText, BankRoll, BRDollar, BRUnit);
+    WriteGroupData(s, game::BetUnit, game::BetUnitText, BetUnit, BUDollar, BUPercent);
+    SetIndex(s, game::ULGroup, ULGroup->ItemIndex());
+    SetTextFrom(s, game::ULDollars, ULDollars);
+    SetIndex(s, game::LLGroup, LLGroup->ItemIndex());
+    SetTextFrom(s, game::LLDollars, LLDollars);
+    s[game::BetLLim] = static_cast<std::uint8_t>(BLLUpDown->value());
+    s[game::BetULim] = static_cast<std::uint8_t>(BULUpDown->value());
+    // The other windows write their records, in file order, after the game options.
+    std::ostringstream out;
+    WriteRecords(out);
+    const std::string records = out.str();
+    std::copy_n(records.begin(),
+                std::min<std::size_t>(records.size(), kSettingsSize - kSpecialOffset),
+                s.bytes.begin() + kSpecialOffset);
+    return s;
 }
 
 bool TStrategy::SaveData(const QString& fileName) {
     RefreshCopies();
-    std::ostringstream out;
-    PutByte(out, NPUpDown->value());
-    PutByte(out, NDUpDown->value());
-    PutByte(out, CShuffle->isChecked() ? 0 : Penetration->value());
-    PutByte(out, DlrOptions->ItemIndex());
-    PutByte(out, SurrOptions->ItemIndex());
-    PutByte(out, DAS->ItemIndex());
-    WriteGroupData(out, BankRoll, BRDollar, BRUnit);
-    WriteGroupData(out, BetUnit, BUDollar, BUPercent);
-    PutByte(out, ULGroup->ItemIndex());
-    PutText(out, ULDollars);
-    PutByte(out, LLGroup->ItemIndex());
-    PutText(out, LLDollars);
-    PutByte(out, BLLUpDown->value());
-    PutByte(out, BULUpDown->value());
-    WriteRecords(out);
-    const std::string bytes = out.str();
-    const std::string error = WriteFileAtomically(
-        fileName.toStdString(),
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const SettingsImage s = SettingsFromControls();
+    const std::string error = WriteFileAtomically(fileName.toStdString(), s.bytes);
     if (!error.empty()) {
         ShowError(QString::fromStdString(error) +
                   "\nThe settings were not saved; the previous file is unchanged.");
@@ -105,41 +101,39 @@ bool TStrategy::SaveData(const QString& fileName) {
     return true;
 }
 
-// The game options, in file order; false where the stream ends.
-bool TStrategy::ReadGameOptions(std::istream& in) {
-    int v = 0;
-    if (!GetByte(in, v)) return false;
-    NPUpDown->setValue(v);
-    if (!GetByte(in, v)) return false;
-    NDUpDown->setValue(v);
-    if (!GetByte(in, v)) return false;
-    if (v == 0) {
-        CShuffle->setChecked(true); // the track bar keeps its position
-        ShowPen(false);
-    } else {
-        Penetration->setValue(v);
-        PenText->setText(QString::number(Penetration->value()));
-        ShowPen(true);
-        CShuffle->setChecked(false);
+// The game options a file holds, field by field; a short file stops at its end.
+void TStrategy::ReadGameOptions(const OptionsBytes& file) {
+    const SettingsImage& s = file.image;
+    if (file.Holds(game::NumPlayers)) NPUpDown->setValue(s[game::NumPlayers]);
+    if (file.Holds(game::NumDecks)) NDUpDown->setValue(s[game::NumDecks]);
+    if (file.Holds(game::Penetration)) {
+        const int v = s[game::Penetration];
+        if (v == 0) {
+            CShuffle->setChecked(true); // the track bar keeps its position
+            ShowPen(false);
+        } else {
+            Penetration->setValue(v);
+            PenText->setText(QString::number(Penetration->value()));
+            ShowPen(true);
+            CShuffle->setChecked(false);
+        }
     }
-    for (RadioGroup* group : {DlrOptions, SurrOptions, DAS}) {
-        if (!GetByte(in, v)) return false;
-        group->SetItemIndex(ZeroOrOne(v));
+    const std::pair<const SettingsField*, RadioGroup*> rules[] = {
+        {&game::DlrOptions, DlrOptions}, {&game::SurrOptions, SurrOptions}, {&game::DAS, DAS}};
+    for (const auto& [field, group] : rules)
+        if (file.Holds(*field)) group->SetItemIndex(ZeroOrOne(s[*field]));
+    ReadGroupData(file, game::BankRollIn, game::BankRollText, BankRoll, BRDollar, BRUnit);
+    ReadGroupData(file, game::BetUnit, game::BetUnitText, BetUnit, BUDollar, BUPercent);
+    const std::tuple<const SettingsField*, const SettingsField*, RadioGroup*, QLineEdit*> limits[] =
+        {{&game::ULGroup, &game::ULDollars, ULGroup, ULDollars},
+         {&game::LLGroup, &game::LLDollars, LLGroup, LLDollars}};
+    for (const auto& [group, text, radio, edit] : limits) {
+        if (file.Holds(*group)) radio->SetItemIndex(LimitGroupItem(s[*group]));
+        if (file.Holds(*text)) edit->setText(TextAt(s, *text));
     }
-    if (!ReadGroupData(in, BankRoll, BRDollar, BRUnit)) return false;
-    if (!ReadGroupData(in, BetUnit, BUDollar, BUPercent)) return false;
-    QString text;
-    for (auto [group, edit] : {std::pair{ULGroup, ULDollars}, std::pair{LLGroup, LLDollars}}) {
-        if (!GetByte(in, v)) return false;
-        group->SetItemIndex(LimitGroupItem(v));
-        if (!GetText(in, text)) return false;
-        edit->setText(text);
-    }
-    if (!GetByte(in, v)) return false;
-    BLLUpDown->setValue(v);
-    if (!GetByte(in, v)) return false;
-    BULUpDown->setValue(v == 0 ? 200 : v);
-    return true;
+    if (file.Holds(game::BetLLim)) BLLUpDown->setValue(s[game::BetLLim]);
+    if (file.Holds(game::BetULim))
+        BULUpDown->setValue(s[game::BetULim] == 0 ? 200 : s[game::BetULim]);
 }
 
 void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
@@ -150,8 +144,12 @@ void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
                           .arg(fileName));
         return;
     }
-    std::istringstream in(std::string(file.bytes.begin(), file.bytes.end()));
-    if (ReadGameOptions(in)) ReadRecords(in);
+    const OptionsBytes options(file.bytes);
+    ReadGameOptions(options);
+    if (file.bytes.size() > static_cast<std::size_t>(kSpecialOffset)) {
+        std::istringstream in(std::string(file.bytes.begin() + kSpecialOffset, file.bytes.end()));
+        ReadRecords(in);
+    }
     RefreshCopies();
     if (report && file.bytes.size() < static_cast<std::size_t>(kSettingsSize))
         ShowError(QStringLiteral("The options file \"%1\" holds only %2 of %3 bytes: the settings "

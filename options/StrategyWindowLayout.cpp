@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "StrategyWindow.h"
+#include "options/SettingsFields.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroup.h"
@@ -66,8 +67,10 @@ QLineEdit* GapEdit(RadioGroup* group, int item, const char* name, int width = 64
 
 void TStrategy::BuildGameControls() {
     Text(this, "Number of Players    Number of Decks ", 16, kTop + 6);
-    NPUpDown = Spin(this, "NPUpDown", 24, kTop + 26, 1, 7, 1);
-    NDUpDown = Spin(this, "NDUpDown", 150, kTop + 26, 2, 8, 2);
+    NPUpDown = Spin(this, "NPUpDown", 24, kTop + 26, game::NumPlayers.minimum,
+                    game::NumPlayers.maximum, 1);
+    NDUpDown =
+        Spin(this, "NDUpDown", 150, kTop + 26, game::NumDecks.minimum, game::NumDecks.maximum, 2);
     NPUpDown->setValue(1);
     NDUpDown->setValue(2);
     connect(NDUpDown, &QSpinBox::valueChanged, this, [this](int v) { numDecks = v; });
@@ -80,7 +83,7 @@ void TStrategy::BuildGameControls() {
     PenLabel = Text(this, "percent", 176, kTop + 62);
     Penetration = new QSlider(Qt::Horizontal, this);
     Penetration->setObjectName("Penetration");
-    Penetration->setRange(50, 90);
+    Penetration->setRange(game::Penetration.minimum, game::Penetration.maximum);
     Penetration->setTickInterval(5);
     Penetration->setTickPosition(QSlider::TicksBelow);
     Penetration->setSingleStep(10);
@@ -141,8 +144,10 @@ void TStrategy::BuildLimitControls() {
     Text(limits, "Bet Maximum                     dollars", 10, 46);
     // The spin edits stand in the gaps of the two captions.
     const int spinX = 10 + minimum->fontMetrics().horizontalAdvance("Bet Maximum") + 6;
-    BLLUpDown = Spin(limits, "BLLUpDown", spinX, 18, 0, 100, 1);
-    BULUpDown = Spin(limits, "BULUpDown", spinX, 42, 1, 250, 1);
+    BLLUpDown =
+        Spin(limits, "BLLUpDown", spinX, 18, game::BetLLim.minimum, game::BetLLim.maximum, 1);
+    BULUpDown =
+        Spin(limits, "BULUpDown", spinX, 42, game::BetULim.minimum, game::BetULim.maximum, 1);
     BLLUpDown->setValue(0);
     BULUpDown->setValue(200);
 

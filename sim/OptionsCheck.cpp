@@ -15,8 +15,15 @@ class Checker {
 public:
     explicit Checker(const SettingsImage& s) : s_(s) {}
 
+    // Entry `entry` of a field of the record at `record`, against the field's range, named
+    // `name` (the field's label when empty).
+    void Field(int record, const SettingsField& field, Severity severity = Severity::OutOfRange,
+               int entry = 0, const std::string& name = "", const std::string& outside = "") {
+        Range(record + field.offset + entry, name.empty() ? field.label : name, field.minimum,
+              field.maximum, severity, outside.empty() ? field.outside : outside);
+    }
     void Range(int offset, const std::string& name, int low, int high, Severity severity,
-               const char* consequence = "") {
+               const std::string& consequence = "") {
         const int v = s_[offset];
         if (v >= low && v <= high) return;
         Add(severity, offset, name, v, std::to_string(low) + ".." + std::to_string(high),
@@ -39,35 +46,26 @@ private:
 
 void CheckGame(const SettingsImage& s, Checker& c) {
     using namespace game;
-    c.Range(NumPlayers, "Number of Players", 1, 7, Severity::Unusable,
+    c.Field(kGameOffset, NumPlayers, Severity::Unusable, 0, "",
             "the table has seats for 1 to 7 players");
     const int decks = s[NumDecks];
-    if (decks < 2 || decks > 8)
-        c.Add(Severity::OutOfRange, NumDecks, "Number of Decks", decks, "2, 4, 6 or 8",
+    if (decks < NumDecks.minimum || decks > NumDecks.maximum)
+        c.Add(Severity::OutOfRange, NumDecks, NumDecks.label, decks, "2, 4, 6 or 8",
               "the table deals 2 decks");
     else if (decks % 2 != 0)
-        c.Add(Severity::Unusable, NumDecks, "Number of Decks", decks, "2, 4, 6 or 8",
+        c.Add(Severity::Unusable, NumDecks, NumDecks.label, decks, "2, 4, 6 or 8",
               "there are strategy charts only for these");
     const int pen = s[Penetration];
-    if (pen != 0 && (pen < 50 || pen > 90))
-        c.Add(Severity::OutOfRange, Penetration, "Deck Penetration", pen,
-              "0 (continuous shuffle) or 50..90",
+    if (pen != 0 && (pen < Penetration.minimum || pen > Penetration.maximum))
+        c.Add(Severity::OutOfRange, Penetration, Penetration.label, pen,
+              "0 (continuous shuffle) or " + std::to_string(Penetration.minimum) + ".." +
+                  std::to_string(Penetration.maximum),
               pen > 100 ? "the shoe's end reshuffles first" : "the table deals to that depth");
-    const char* anyButZero = "the table takes any value but 0 as 1, the options window as 0";
-    c.Range(DlrOptions, "Dealer Options", 0, 1, Severity::OutOfRange, anyButZero);
-    c.Range(SurrOptions, "Surrender Options", 0, 1, Severity::OutOfRange, anyButZero);
-    c.Range(DAS, "Double After Split", 0, 1, Severity::OutOfRange, anyButZero);
-    c.Range(BankRollIn, "Starting Bankroll", 0, 1, Severity::OutOfRange,
-            "the table reads it as dollars, the options window as units");
-    c.Range(BetUnit, "Betting Unit", 0, 1, Severity::OutOfRange,
-            "read as a percent of the bankroll");
-    c.Range(ULGroup, "upper limit", 0, 2, Severity::OutOfRange,
-            "the table sets no upper limit, the options window reads it as a reset");
-    c.Range(LLGroup, "lower limit", 0, 2, Severity::OutOfRange,
-            "the table sets no lower limit, the options window reads it as a reset");
-    c.Range(BetLLim, "Bet Minimum", 0, 100, Severity::OutOfRange);
+    for (const SettingsField* field :
+         {&DlrOptions, &SurrOptions, &DAS, &BankRollIn, &BetUnit, &ULGroup, &LLGroup, &BetLLim})
+        c.Field(kGameOffset, *field);
     const std::string low = std::to_string(s[BetLLim]), high = std::to_string(s[BetULim]);
-    c.Range(BetULim, "Bet Maximum", 1, 250, Severity::OutOfRange,
+    c.Field(kGameOffset, BetULim, Severity::OutOfRange, 0, "",
             s[BetULim] != 0   ? ""
             : s[BetLLim] == 0 ? "the table holds every bet at 0; the options window reads it as 200"
                               : "the options window reads it as 200");
@@ -84,100 +82,79 @@ void CheckGame(const SettingsImage& s, Checker& c) {
 }
 
 void CheckTexts(const SettingsImage& s, Checker& c) {
-    struct Text {
-        int offset;
-        const char* name;
-    };
-    for (const Text t :
-         {Text{game::BankRollText, "Starting Bankroll"},
-          Text{game::ULDollars, "upper limit amount"}, Text{game::LLDollars, "lower limit amount"},
-          Text{game::BetUnitText, "Betting Unit"}}) {
-        const std::string_view text = s.Text(t.offset);
-        const bool percent = t.offset == game::BetUnitText && s[game::BetUnit] != 0;
+    for (const SettingsField* field : game::kFields) {
+        if (!field->IsText()) continue;
+        const std::string_view text = s.Text(*field);
+        const bool percent = *field == game::BetUnitText && s[game::BetUnit] != 0;
         const bool whole = std::to_string(LeadingInteger(text)) == text;
         if (percent || whole) continue;
-        c.Note(std::string("the ") + t.name + " text \"" + Printable(text) +
+        c.Note(std::string("the ") + field->label + " text \"" + Printable(text) +
                "\" is not a whole number; the table reads it as " +
                std::to_string(LeadingInteger(text)));
     }
 }
 
 void CheckSpecial(const SettingsImage& s, Checker& c) {
-    const char* names[] = {"Count Blackjack as",    "",
-                           "Count Double Win as",   "Count Double Loss as",
-                           "If Money Won in Split", "If Money Lost in Split"};
-    for (int i = 0; i < special::Size; ++i)
-        if (i != special::BJCountCopy)
-            c.Range(kSpecialOffset + i, names[i], 0, 2, Severity::OutOfRange,
-                    "counts twice, as any value but 0 does");
+    for (const SettingsField* field : special::kFields)
+        if (field != &special::BJCountCopy) c.Field(kSpecialOffset, *field);
     if (s[kSpecialOffset + special::BJCountCopy] != s[kSpecialOffset + special::BJCount])
         c.Note("byte 45, the copy of Count Blackjack as, differs from byte 44; it is never read");
 }
 
 void CheckTracking(const SettingsImage& s, Checker& c) {
-    const int base = kTrackingOffset;
-    for (int count = -20; count <= 20; ++count) {
-        const std::string at = " at count " + std::to_string(count);
-        c.Range(base + track::WLAction + count, "win/loss action" + at, 0, 6, Severity::OutOfRange,
-                "does nothing");
-        if (count != -20) // that byte is also the action at +20
-            c.Range(base + track::WLUnits + count, "win/loss units" + at, 0, 20,
-                    Severity::OutOfRange);
-    }
-    c.Range(base + track::BetCeiling, "Bet Tracking Reset Point", 1, 200, Severity::OutOfRange);
-    c.Range(base + track::BTEnable, "Bet Tracking Enabled", 0, 1, Severity::OutOfRange, "on");
-    c.Range(base + track::RoundOff, "Round Off Bets for Tracking", 0, 1, Severity::OutOfRange,
-            "on");
-    c.Range(base + track::WLEnable, "Win/Loss Tracking Enabled", 0, 1, Severity::OutOfRange, "on");
-    c.Range(base + track::WLResetOn, "Reset Win/Loss Tracking", 0, 1, Severity::OutOfRange, "on");
-    c.Range(base + track::WLReset, "win/loss reset shoes", 1, 10, Severity::OutOfRange);
-    c.Range(base + track::WLUnitsPos, "units spin button position", 1, 20, Severity::OutOfRange);
-    if (TrackByte(s, track::BTEnable) != 0 && TrackByte(s, track::WLEnable) != 0)
+    using namespace track;
+    for (int count = WLAction.first; count <= WLAction.last; ++count)
+        for (const SettingsField* table : {&WLAction, &WLUnits})
+            if (count >= table->first)
+                c.Field(kTrackingOffset, *table, Severity::OutOfRange, count,
+                        std::string(table->label) + " at count " + std::to_string(count));
+    for (const SettingsField* field : kFields)
+        if (field->Entries() == 1) c.Field(kTrackingOffset, *field);
+    if (TrackByte(s, BTEnable) != 0 && TrackByte(s, WLEnable) != 0)
         c.Note("bet tracking and win/loss tracking are both on; the tracking window never "
                "writes both, and the table runs both");
 }
 
-void CheckStep(Checker& c, int action, int amount, int endSeq, const std::string& name) {
-    c.Range(kProgressionOffset + action, name + " action", 0, 6, Severity::OutOfRange,
-            "does nothing");
-    c.Range(kProgressionOffset + amount, name + " amount", 0, 20, Severity::OutOfRange);
-    if (endSeq != prog::ProgEnable)
-        c.Range(kProgressionOffset + endSeq, name + " EndSequence", 0, 1, Severity::OutOfRange,
-                "ends the sequence");
+void CheckCombinations(Checker& c) {
+    using namespace prog;
+    for (int i = WLAction.first; i <= WLAction.last; ++i) {
+        const std::string name =
+            std::to_string(i / 10) + " wins and " + std::to_string(i % 10) + " losses step ";
+        for (const SettingsField* field : {&WLAction, &WLAmount, &WLEndSeq, &WLKind})
+            c.Field(kProgressionOffset, *field, Severity::OutOfRange, i, name + field->label);
+    }
+}
+
+// Step n of a ten-step table: its action, amount and EndSeq, in the ranges of a combination
+// step's.
+void CheckStepTables(Checker& c) {
+    using namespace prog;
+    for (const SettingsField* table : kStepTables)
+        for (int n = table->first; n <= table->last; ++n) {
+            const std::string name = std::to_string(n) + " " + table->label + " step ";
+            const int at = kProgressionOffset + *table + n;
+            c.Range(at, name + WLAction.label, WLAction.minimum, WLAction.maximum,
+                    Severity::OutOfRange, WLAction.outside);
+            c.Range(at + kStepAmount, name + WLAmount.label, WLAmount.minimum, WLAmount.maximum,
+                    Severity::OutOfRange);
+            if (at + kStepEndSeq != kProgressionOffset + ProgEnable) // that byte is the flag
+                c.Range(at + kStepEndSeq, name + WLEndSeq.label, WLEndSeq.minimum, WLEndSeq.maximum,
+                        Severity::OutOfRange, WLEndSeq.outside);
+        }
 }
 
 void CheckProgression(const SettingsImage& s, Checker& c) {
-    for (int i = 1; i < 100; ++i) {
-        const std::string name =
-            std::to_string(i / 10) + " wins and " + std::to_string(i % 10) + " losses step";
-        CheckStep(c, prog::WLAction + i, prog::WLAmount + i, prog::WLEndSeq + i, name);
-        c.Range(kProgressionOffset + prog::WLKind + i, name + " progression kind", 0, 2,
-                Severity::OutOfRange, "ends the sequence without counting it");
+    using namespace prog;
+    CheckCombinations(c);
+    CheckStepTables(c);
+    for (const SettingsField* field : kFields) {
+        const int value = ProgByte(s, *field);
+        if (field != &ProgEnable)
+            c.Field(kProgressionOffset, *field);
+        else if (value != 0 && value != ProgEnable.maximum)
+            c.Add(Severity::OutOfRange, kProgressionOffset + ProgEnable, ProgEnable.label, value,
+                  "0 or 7", ProgEnable.outside);
     }
-    const struct {
-        int base;
-        const char* name;
-    } tables[] = {{prog::WinsInRow, "wins in a row"},
-                  {prog::LossesInRow, "losses in a row"},
-                  {prog::WinningProgs, "winning progressions"},
-                  {prog::LosingProgs, "losing progressions"}};
-    for (const auto& t : tables)
-        for (int n = 1; n <= 10; ++n)
-            CheckStep(c, t.base + n, t.base + 10 + n, t.base + 20 + n,
-                      std::to_string(n) + " " + t.name + " step");
-    c.Range(kProgressionOffset + 400, "unused byte", 0, 0, Severity::OutOfRange, "never read");
-    const int enable = ProgByte(s, prog::ProgEnable);
-    if (enable != 0 && enable != 7)
-        c.Add(Severity::OutOfRange, kProgressionOffset + prog::ProgEnable,
-              "Enable Progression Testing", enable, "0 or 7", "progressions are on");
-    c.Range(kProgressionOffset + prog::DefaultAction, "Default Action", 0, 6, Severity::OutOfRange,
-            "does nothing");
-    c.Range(kProgressionOffset + prog::DefOption, "Default Action amount", 0, 20,
-            Severity::OutOfRange);
-    c.Range(kProgressionOffset + prog::ProgReset, "Reset Progression after", 0, 10,
-            Severity::OutOfRange);
-    c.Range(kProgressionOffset + prog::StartBet, "Start each progression at", 0, 10,
-            Severity::OutOfRange);
 }
 
 } // namespace

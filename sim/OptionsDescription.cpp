@@ -34,15 +34,15 @@ std::string Money(double value) {
 void DescribeRules(std::ostream& out, const SettingsImage& s, const Table& table,
                    const std::string& dataDir) {
     using namespace game;
-    Line(out, "Number of Players", std::to_string(s[NumPlayers]));
-    Line(out, "Number of Decks", std::to_string(s[NumDecks]));
-    Line(out, "Deck Penetration",
+    Line(out, NumPlayers.label, std::to_string(s[NumPlayers]));
+    Line(out, NumDecks.label, std::to_string(s[NumDecks]));
+    Line(out, Penetration.label,
          s[Penetration] == 0 ? "Continuous Shuffle"
                              : std::to_string(s[Penetration]) + " percent, then a reshuffle");
-    Line(out, "Dealer Options",
+    Line(out, DlrOptions.label,
          s.DealerHitsSoft17() ? "Dealer Hits on soft 17" : "Dealer Stands on all 17's");
-    Line(out, "Surrender Options", s.LateSurrender() ? "Late Surrender" : "No Surrender");
-    Line(out, "Double After Split", s.NoDoubleAfterSplit() ? "DAS Not Allowed" : "DAS Allowed");
+    Line(out, SurrOptions.label, s.LateSurrender() ? "Late Surrender" : "No Surrender");
+    Line(out, DAS.label, s.NoDoubleAfterSplit() ? "DAS Not Allowed" : "DAS Allowed");
     const std::string chart = "chartdata/" + RulesName(table.Settings) + ".dat";
     Line(out, "Strategy chart",
          chart + (table.Chart.Loaded() ? " (found in " : " (MISSING from ") + dataDir + ")");
@@ -64,18 +64,18 @@ std::string LimitWords(int group, std::string_view amount, bool upper) {
 void DescribeMoney(std::ostream& out, const SettingsImage& s, const Table& table) {
     using namespace game;
     const std::string bankRoll = WholeNumberText(s.Text(BankRollText));
-    Line(out, "Starting Bankroll",
+    Line(out, BankRollIn.label,
          s[BankRollIn] == 1 ? "In Units: " + bankRoll + " units"
                             : "In Dollars: " + bankRoll + " dollars");
-    Line(out, "Betting Unit",
+    Line(out, BetUnit.label,
          s[BetUnit] == 0
              ? "As Dollar Amount: " + WholeNumberText(s.Text(BetUnitText)) + " dollars"
              : "As Percent of Bankroll: " + DecimalText(s.Text(BetUnitText)) + " percent");
     Line(out, "Upper limit", LimitWords(s[ULGroup], s.Text(ULDollars), true));
     Line(out, "Lower limit", LimitWords(s[LLGroup], s.Text(LLDollars), false));
     Line(out, "Table Limits",
-         "Bet Minimum " + std::to_string(s[BetLLim]) + " dollars, Bet Maximum " +
-             std::to_string(s[BetULim]) + " dollars");
+         std::string(BetLLim.label) + " " + std::to_string(s[BetLLim]) + " dollars, " +
+             BetULim.label + " " + std::to_string(s[BetULim]) + " dollars");
     out << "  A test starts with:\n";
     Line(out, "  bankroll", Money(table.StartBankRoll));
     Line(out, "  unit", Money(table.UnitSize));
@@ -96,21 +96,21 @@ void DescribeSpecial(std::ostream& out, const SettingsImage& s) {
     const auto count = [&](int field, const char* once, const char* twice) {
         return SpecialByte(s, field) == 0 ? std::string(once) : std::string(twice);
     };
-    Line(out, "Count Blackjack as", count(special::BJCount, "1 Win", "2 Wins"));
-    Line(out, "Count Double Win as", count(special::DWCount, "1 Win", "2 Wins"));
-    Line(out, "Count Double Loss as", count(special::DLCount, "1 Loss", "2 Losses"));
-    Line(out, "If Money Won in Split",
+    Line(out, special::BJCount.label, count(special::BJCount, "1 Win", "2 Wins"));
+    Line(out, special::DWCount.label, count(special::DWCount, "1 Win", "2 Wins"));
+    Line(out, special::DLCount.label, count(special::DLCount, "1 Loss", "2 Losses"));
+    Line(out, special::SWCount.label,
          count(special::SWCount, "Always 1 Win", "2 Wins if greater than 1 Unit"));
-    Line(out, "If Money Lost in Split",
+    Line(out, special::SLCount.label,
          count(special::SLCount, "Always 1 Loss", "2 Losses if greater than 1 Unit"));
 }
 
 void DescribeTracking(std::ostream& out, const SettingsImage& s) {
-    Line(out, "Bet Tracking Enabled", YesNo(TrackByte(s, track::BTEnable)));
+    Line(out, track::BTEnable.label, YesNo(TrackByte(s, track::BTEnable)));
     Line(out, "Bet Tracking Reset Point at",
          std::to_string(TrackByte(s, track::BetCeiling)) + " units");
-    Line(out, "Round Off Bets for Tracking", YesNo(TrackByte(s, track::RoundOff)));
-    Line(out, "Win/Loss Tracking Enabled", YesNo(TrackByte(s, track::WLEnable)));
+    Line(out, track::RoundOff.label, YesNo(TrackByte(s, track::RoundOff)));
+    Line(out, track::WLEnable.label, YesNo(TrackByte(s, track::WLEnable)));
     Line(out, "Reset Win/Loss Tracking after",
          std::to_string(TrackByte(s, track::WLReset)) +
              " shoes: " + YesNo(TrackByte(s, track::WLResetOn)));
