@@ -84,8 +84,9 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
                    "(default: from the clock, printed)")
         ->check(WholeNumber(0));
     run.add_option("--data", o.dataDir,
-                   "Data folder holding chartdata/ (default: $QUORVANE_DATA_DIR, else "
-                   "~/.local/share/quorvane, else the shipped data)")
+                   "Data folder holding chartdata/ (default: the window program's data "
+                   "folder, $QUORVANE_DATA_DIR or else ~/.local/share/quorvane, when it "
+                   "holds chartdata/; else the data installed with the program)")
         ->check(CLI::ExistingDirectory);
     run.add_option("--trace", o.tracePath,
                    "Write each session's bankroll path to this CSV file (session,deal,bankroll)");

@@ -1,25 +1,19 @@
 #pragma once
 // Where the strategy charts and the default options file are found.
 
-#include <functional>
+#include <ostream>
 #include <string>
+
+#include "options/DataFolders.h"
 
 namespace qv::sim {
 
-// The folder the program ships its data in (it holds chartdata/).
-std::string ShippedDataFolder();
-
-// Reads an environment variable: null when it is not set.
-using Environment = std::function<const char*(const char*)>;
-// The environment of this process.
-Environment ProcessEnvironment();
-
-// The data folder when none is named: $QUORVANE_DATA_DIR if it holds chartdata/, else the
-// user's data folder ($XDG_DATA_HOME/quorvane, by default ~/.local/share/quorvane) if it holds
-// chartdata/, else the shipped folder.
+// The data folder when none is named: the user's data folder (as the window program finds
+// it) if it holds chartdata/, else the folder the program ships; empty when there is neither.
 std::string FindDataFolder(const Environment& environment);
 
-bool HoldsChartData(const std::string& folder);
+// What to tell the user when FindDataFolder finds nothing.
+std::string NoDataFolderMessage();
 
 // The default options file: the data folder's, else the shipped one.
 std::string DefaultOptionsPath(const std::string& dataFolder);

@@ -143,6 +143,10 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
     if (!RecordsFit(options.sessions, err)) return kExitFailure;
     std::string dataDir = options.dataDir;
     if (dataDir.empty()) dataDir = FindDataFolder(ProcessEnvironment());
+    if (dataDir.empty()) {
+        err << "quorvane-sim: " << NoDataFolderMessage() << "\n";
+        return kExitFailure;
+    }
     Report report;
     RunHeader& header = report.header;
     header.optionsFile =

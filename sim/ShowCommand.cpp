@@ -17,8 +17,12 @@ int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err
         err << "quorvane-sim: " << error << "\n";
         return kExitFailure;
     }
-    const std::string dataDir =
+    std::string dataDir =
         options.dataDir.empty() ? FindDataFolder(ProcessEnvironment()) : options.dataDir;
+    if (dataDir.empty()) { // the settings can still be read; the chart is said to be missing
+        err << "quorvane-sim: " << NoDataFolderMessage() << "\n";
+        dataDir = InstalledDataFolder(ExecutablePath()).string();
+    }
     out << "Options file " << options.optionsFile << "\n";
     if (!loaded->note.empty()) out << "  Note: " << loaded->note << ".\n";
     DescribeSettings(out, loaded->settings, dataDir);

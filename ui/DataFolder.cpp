@@ -4,33 +4,42 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include "options/DataFolders.h"
 
 namespace qv::ui {
 
 namespace {
-constexpr const char* kShipped = ":/shipped";
+QString FromLocal(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
+} // namespace
 
 QString DataFolderPath() {
-    const QString explicitDir = qEnvironmentVariable("QUORVANE_DATA_DIR");
-    if (!explicitDir.isEmpty()) return explicitDir;
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + "/.local/share";
-    return base + "/quorvane";
+    return FromLocal(UserDataFolder(ProcessEnvironment()));
+}
+
+QString ShippedDataPath() {
+    return FromLocal(ShippedDataFolder());
 }
 
 QString FillDataFolder(const QString& folder) {
+    const QString shipped = ShippedDataPath();
+    if (shipped.isEmpty())
+        return QStringLiteral("Cannot find the data Quorvane ships: \"%1\" holds no chartdata "
+                              "folder.")
+            .arg(FromLocal(InstalledDataFolder(ExecutablePath()).string()));
+    if (folder.isEmpty()) return QStringLiteral("No data folder: set QUORVANE_DATA_DIR or HOME.");
     QDir dir(folder);
     if (!dir.mkpath("."))
         return QStringLiteral("Cannot create the data folder \"%1\".").arg(folder);
-    QDirIterator it(kShipped, QDir::Files, QDirIterator::Subdirectories);
+    const QDir source(shipped);
+    QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = source.mid(static_cast<qsizetype>(qstrlen(kShipped)) + 1);
+        const QString relative = source.relativeFilePath(it.next());
         const QString target = dir.filePath(relative);
         if (QFileInfo::exists(target)) continue;
-        if (!dir.mkpath(QFileInfo(relative).path()) || !QFile::copy(source, target))
+        if (!dir.mkpath(QFileInfo(relative).path()) || !QFile::copy(it.filePath(), target))
             return QStringLiteral("Cannot write \"%1\" into the data folder \"%2\".")
                 .arg(relative, folder);
         QFile::setPermissions(target,

@@ -108,7 +108,10 @@ TEST_F(CommandLine, TheDataFolderIsTheFirstThatHoldsCharts) {
     };
     const Case cases[] = {
         {"explicit", "xdg", "home", Path("explicit")},
-        {"empty", "xdg", "home", Path("xdg/quorvane")},
+        // The window program fills and uses the folder it is pointed at, so the charts that
+        // count are the shipped ones, not those of another folder.
+        {"empty", "xdg", "home", ShippedDataFolder()},
+        {nullptr, "xdg", "home", Path("xdg/quorvane")},
         {nullptr, nullptr, "home", Path("home/.local/share/quorvane")},
         {nullptr, "empty", "empty", ShippedDataFolder()},
         {nullptr, nullptr, nullptr, ShippedDataFolder()},
@@ -129,6 +132,26 @@ TEST_F(CommandLine, TheDataFolderIsTheFirstThatHoldsCharts) {
     std::filesystem::copy_file(test::ShippedOptions(), Path("explicit/chartdata/o2l15xp6w472.sav"));
     EXPECT_EQ(DefaultOptionsPath(Path("explicit")),
               Path("explicit") + "/chartdata/o2l15xp6w472.sav");
+}
+
+TEST_F(CommandLine, TheShippedDataIsFoundBesideTheProgram) {
+    std::filesystem::create_directories(Path("usr/share/quorvane/chartdata"));
+    std::filesystem::create_directories(Path("opt/share/quorvane"));
+    std::filesystem::create_directories(Path("bare/bin"));
+    struct Case {
+        std::filesystem::path executable;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Path("usr/bin/quorvane-sim"), Path("usr/share/quorvane")},
+        {Path("opt/bin/quorvane-sim"), ""}, // a share/quorvane without charts is not the data
+        {Path("bare/bin/quorvane-sim"), ""},
+        // Run from the build folder, the source tree's data is the shipped data.
+        {ExecutablePath(), test::ShippedData()},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShippedDataFolder(c.executable), c.expected) << c.executable;
 }
 
 } // namespace

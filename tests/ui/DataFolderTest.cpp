@@ -20,7 +20,8 @@ TEST(DataFolder, FilledFromShippedFilesWithoutOverwritingChanges) {
     ASSERT_EQ(FillDataFolder(folder), QString());
     const QString background = folder + "/bg1.jpg";
     ASSERT_TRUE(QFile::exists(background));
-    EXPECT_EQ(Read(background), Read(":/shipped/bg1.jpg"));
+    EXPECT_EQ(Read(background), Read(ShippedDataPath() + "/bg1.jpg"));
+    EXPECT_TRUE(QFile::exists(folder + "/chartdata/o2l15xp6w472.sav"));
 
     QFile changed(background);
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly)); // shipped copies are writable
@@ -33,8 +34,9 @@ TEST(DataFolder, FilledFromShippedFilesWithoutOverwritingChanges) {
     EXPECT_TRUE(QFile::exists(folder + "/alarm.wav"));
 }
 
-TEST(DataFolder, UnwritableFolderIsReported) {
+TEST(DataFolder, UnwritableOrUnnamedFolderIsReported) {
     EXPECT_FALSE(FillDataFolder("/proc/quorvane-cannot-be-here").isEmpty());
+    EXPECT_FALSE(FillDataFolder("").isEmpty()); // never the working folder
 }
 
 } // namespace
