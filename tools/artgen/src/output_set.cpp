@@ -1,15 +1,20 @@
 #include "output_set.h"
 
 #include "alarm_sound.h"
+#include "app_icon_art.h"
 #include "bmp_writer.h"
 #include "button_art.h"
 #include "card_art.h"
 #include "chart_grid_art.h"
 #include "icon_art.h"
 #include "jpeg_writer.h"
+#include "png_writer.h"
 #include "splash_art.h"
 #include "table_art.h"
 #include "wav_writer.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace artgen {
 namespace {
@@ -79,7 +84,18 @@ void addAlarm(std::vector<ArtFile>& files) {
         {"data/alarm.wav", encodeWavMono16(renderAlarm(alarmSampleRate), alarmSampleRate)});
 }
 
+void addAppIcons(std::vector<ArtFile>& files, const FontSet& fonts) {
+    for (const int size : appIconSizes) {
+        files.push_back({appIconPath(size), encodePng(renderAppIcon(size, fonts))});
+    }
+}
+
 } // namespace
+
+std::string appIconPath(int size) {
+    const std::string side = std::to_string(size);
+    return "icons/hicolor/" + side + "x" + side + "/apps/quorvane.png";
+}
 
 std::vector<ArtFile> renderAllArt(const FontSet& fonts) {
     std::vector<ArtFile> files;
@@ -89,6 +105,7 @@ std::vector<ArtFile> renderAllArt(const FontSet& fonts) {
     addSplash(files, fonts);
     addChartGrid(files, fonts);
     addAlarm(files);
+    addAppIcons(files, fonts);
     return files;
 }
 
@@ -98,6 +115,20 @@ void writeArtFiles(const std::vector<ArtFile>& files, const std::filesystem::pat
         std::filesystem::create_directories(target.parent_path());
         writeBytes(target, file.bytes);
     }
+}
+
+std::vector<std::string> differingArtFiles(const std::vector<ArtFile>& files,
+                                           const std::filesystem::path& folder) {
+    std::vector<std::string> differing;
+    for (const ArtFile& file : files) {
+        std::ifstream in(folder / file.relativePath, std::ios::binary);
+        const ByteBuffer stored{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        if (!in.is_open() || stored != file.bytes) {
+            differing.push_back(file.relativePath);
+        }
+    }
+    return differing;
 }
 
 } // namespace artgen

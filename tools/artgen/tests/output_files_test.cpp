@@ -1,3 +1,4 @@
+#include "app_icon_art.h"
 #include "bmp_writer.h"
 #include "card_art.h"
 #include "chart_grid_art.h"
@@ -32,6 +33,9 @@ std::map<std::string, QSize> expectedPictures() {
     }
     sizes["pictures/splash.jpg"] = {640, 480};
     sizes["pictures/chartgrid.jpg"] = {550, 590};
+    for (const int side : appIconSizes) {
+        sizes[appIconPath(side)] = {side, side};
+    }
     return sizes;
 }
 
@@ -77,6 +81,21 @@ TEST_F(ArtFilesTest, EveryShippedPictureDecodesAtItsExactSize) {
     }
     EXPECT_EQ(pictures, expected.size());
     EXPECT_NO_THROW(findFile(files(), "data/alarm.wav"));
+}
+
+// The icon is a rounded tile: clear in its corners, solid where the cards lie, at every size.
+TEST_F(ArtFilesTest, AppIconIsClearInItsCornersAndSolidInItsMiddle) {
+    for (const int side : appIconSizes) {
+        const QImage icon = decode(findFile(files(), appIconPath(side)).bytes);
+        ASSERT_TRUE(icon.hasAlphaChannel()) << side;
+        const int last = side - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0)
+                << side << " at " << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255) << side;
+    }
 }
 
 TEST_F(ArtFilesTest, RenderingAgainGivesTheSameBytes) {
