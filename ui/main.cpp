@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "Application.h"
@@ -86,11 +87,17 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // The program works in its data folder: a snapshot is named from where it was started.
+    std::error_code noPath;
+    const auto snapshot = std::filesystem::absolute(options.snapshot, noPath);
+    if (!options.snapshot.empty() && !noPath) options.snapshot = snapshot.string();
     qv::ui::Application app(argc, argv);
     try {
         const QString error = qv::ui::EnterDataFolder(qv::ui::DataFolderPath());
         if (!error.isEmpty()) {
-            qv::ui::ShowError(error);
+            // Said on the terminal too; a snapshot has no one to close the box.
+            std::fprintf(stderr, "quorvane: %s\n", qPrintable(error));
+            if (options.snapshot.empty()) qv::ui::ShowError(error);
             return 1;
         }
         return qv::ui::RunProgram(app, options);
