@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "Toolkit.h"
@@ -9,6 +10,9 @@ namespace qv::ui {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Quorvane Progression Tester");
     setOrganizationName("Quorvane");
+    // The desktop matches the windows to the program's menu entry and icon.
+    setDesktopFileName("org.quorvane.Quorvane");
+    setWindowIcon(QIcon::fromTheme("quorvane"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
