@@ -9,6 +9,10 @@ packages=(
   libjpeg-dev libsdl2-dev libpcg-cpp-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  # checks of the menu entry, the metainfo and the manual pages
+  desktop-file-utils appstream groff-base
+  # the Debian package (cpack's dpkg-shlibdeps needs file) and the install checks
+  dpkg-dev file parallel
 )
 
 missing=()
