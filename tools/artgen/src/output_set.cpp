@@ -13,6 +13,10 @@
 #include "table_art.h"
 #include "wav_writer.h"
 
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -90,6 +94,36 @@ void addAppIcons(std::vector<ArtFile>& files, const FontSet& fonts) {
     }
 }
 
+// Qt's raster engine picks its blending code by the processor it runs on, so a
+// gradient or a turned glyph can come out a shade different on another machine.
+// A PNG counts as the same when every pixel is within a few levels of the
+// rendered one; every other file must match byte for byte.
+bool samePicture(const ByteBuffer& stored, const ByteBuffer& rendered) {
+    QImage a;
+    QImage b;
+    if (!a.loadFromData(stored.data(), static_cast<int>(stored.size()), "PNG") ||
+        !b.loadFromData(rendered.data(), static_cast<int>(rendered.size()), "PNG") ||
+        a.size() != b.size()) {
+        return false;
+    }
+    a = a.convertToFormat(QImage::Format_ARGB32);
+    b = b.convertToFormat(QImage::Format_ARGB32);
+    constexpr int tolerance = 6;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const unsigned char*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const unsigned char*>(b.constScanLine(y));
+        for (int i = 0; i < a.width() * 4; ++i) {
+            if (std::abs(rowA[i] - rowB[i]) > tolerance) return false;
+        }
+    }
+    return true;
+}
+
+bool sameArt(const std::string& path, const ByteBuffer& stored, const ByteBuffer& rendered) {
+    if (stored == rendered) return true;
+    return path.ends_with(".png") && samePicture(stored, rendered);
+}
+
 } // namespace
 
 std::string appIconPath(int size) {
@@ -124,7 +158,7 @@ std::vector<std::string> differingArtFiles(const std::vector<ArtFile>& files,
         std::ifstream in(folder / file.relativePath, std::ios::binary);
         const ByteBuffer stored{std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>()};
-        if (!in.is_open() || stored != file.bytes) {
+        if (!in.is_open() || !sameArt(file.relativePath, stored, file.bytes)) {
             differing.push_back(file.relativePath);
         }
     }
