@@ -39,9 +39,8 @@ BENCHMARK(BM_ShuffleThreeTimes)->Arg(0)->Arg(100);
 void PlayDeals(benchmark::State& state, const qv::SettingsImage& settings) {
     qv::NullView view;
     qv::Table table(view, 42, settings, QUORVANE_SHIPPED_DATA);
-    table.AutoRunning = 1;
     for (auto _ : state) {
-        table.DealCards();
+        table.RunAutomatic(1, [](const qv::DealOutcome&) {});
         benchmark::DoNotOptimize(table.BankRoll);
     }
     state.SetItemsProcessed(state.iterations());

@@ -51,17 +51,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flat_edge: no chart in %s\n", data.c_str());
         return 1;
     }
-    table.AutoRunning = 1;
     double sum = 0, sumSq = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (long long d = 0; d < deals; ++d) {
-        table.DealCards();
+    table.RunAutomatic(static_cast<std::uint64_t>(deals), [&](const qv::DealOutcome& deal) {
         double r = 0;
-        for (float x : table.SettledResult)
+        for (float x : deal.rows)
             r += x;
         sum += r;
         sumSq += r * r;
-    }
+    });
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = static_cast<double>(deals);

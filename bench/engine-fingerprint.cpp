@@ -70,19 +70,29 @@ int main(int argc, char** argv) {
         qv::Table table(view, static_cast<std::uint64_t>(k), RandomSettings(g, martingale),
                         argv[4]);
         const int kind = ChangeChart(g, table.Chart);
-        table.AutoRunning = 1;
-        table.AutoBtnTag = 1;
         qv::sim::Fnv1a64 hash;
-        for (long d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
-            table.DealCards();
+        const auto addDeal = [&](const std::array<float, 4>& rows) {
             Add(hash, table.CardTable);
-            Add(hash, table.SettledResult);
+            Add(hash, rows);
             Add(hash, table.BankRoll);
             Add(hash, table.TotalWagered);
             Add(hash, table.CurrentBet);
-            Add(hash, table.WinCount);
-            Add(hash, table.LossCount);
+            // Counted as 64 bits, whatever width the table keeps them in.
+            Add(hash, static_cast<std::int64_t>(table.WinCount));
+            Add(hash, static_cast<std::int64_t>(table.LossCount));
+        };
+#if __has_include("engine/DealOutcome.h")
+        table.RunAutomatic(static_cast<std::uint64_t>(deals),
+                           [&](const qv::DealOutcome& deal) { addDeal(deal.rows); });
+#else
+        // An engine from before tables reported each deal's outcome.
+        table.AutoRunning = 1;
+        table.AutoBtnTag = 1;
+        for (long d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
+            table.DealCards();
+            addDeal(table.SettledResult);
         }
+#endif
         std::printf("%ld %d %016llx\n", k, kind, static_cast<unsigned long long>(hash.Value()));
     }
     return 0;

@@ -17,7 +17,9 @@ float Table::CheckLimits(float bet) const {
     return bet < 0 ? -held : held;
 }
 
-void Table::StopAtLimit() {
+void Table::StopAtLimit(StopLimit limit) {
+    // Both limits can be reached at once; the upper one is named.
+    if (Outcome.stop == StopLimit::None) Outcome.stop = limit;
     AutoRunning = 0;
     AutoBtnTag = 0;
     view.SetAutoPicture("btnauto2.bmp");
@@ -34,6 +36,7 @@ void Table::LimitResets() {
         UpperLimit = BankRoll + UpperLimitStep;
         if (llGroup == 2) LowerLimit = BankRoll - LowerLimitStep;
         ResetVariables(1);
+        ++Outcome.upperResets;
         if (QuickLookArmed != 0) {
             view.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
             view.ProcessMessages();
@@ -43,6 +46,7 @@ void Table::LimitResets() {
         LowerLimit = BankRoll - LowerLimitStep;
         if (ulGroup == 2) UpperLimit = BankRoll + UpperLimitStep;
         ResetVariables(2);
+        ++Outcome.lowerResets;
         if (QuickLookArmed != 0) {
             view.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
             view.ProcessMessages();

@@ -39,6 +39,12 @@ void Table::CountNetWins() {
 
 void Table::AdjustWinnings() {
     const float bet = CurrentBet;
+    const double before = BankRoll;
+    const auto winsBefore = WinCount;
+    const auto lossesBefore = LossCount;
+    Outcome.bet = bet;
+    Outcome.stop = StopLimit::None;
+    Outcome.upperResets = Outcome.lowerResets = 0;
     // Player 1's rows in use come first; the others hold no result and no bet.
     const int rows = 1 + (CardTable[10] != 0) + (CardTable[20] != 0) + (CardTable[30] != 0);
     // The money moves and the bets count into the total wagered: a doubled row twice.
@@ -48,8 +54,9 @@ void Table::AdjustWinnings() {
         const int units = std::max(static_cast<int>(std::fabs(HandResult[r])), 1);
         TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
     }
-    if (Settings[game::ULGroup] == 1 && BankRoll >= UpperLimit) StopAtLimit();
-    if (Settings[game::LLGroup] == 1 && BankRoll <= LowerLimit) StopAtLimit();
+    Outcome.change = BankRoll - before;
+    if (Settings[game::ULGroup] == 1 && BankRoll >= UpperLimit) StopAtLimit(StopLimit::Upper);
+    if (Settings[game::LLGroup] == 1 && BankRoll <= LowerLimit) StopAtLimit(StopLimit::Lower);
 
     NetWins = TrackWinnings();
     ClampBet = true;
@@ -58,6 +65,8 @@ void Table::AdjustWinnings() {
     if (NetWins > 0) WinCount += 1;
     if (NetWins < 0) LossCount += 1;
     CountNetWins();
+    // A progression step may take back the win or loss just counted.
+    Outcome.counted = WinCount > winsBefore ? 1 : LossCount > lossesBefore ? -1 : 0;
 
     if (BTOn) {
         TrackBets();
@@ -70,7 +79,7 @@ void Table::AdjustWinnings() {
     // The division may round a bet of 255 units just past 255: units stay within 0..255.
     if (UnitSize != 0) BetUnits = std::clamp(CurrentBet / UnitSize, 0.0f, 255.0f);
     if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
-    SettledResult = HandResult;
+    Outcome.rows = HandResult;
     HandResult.fill(0.0f);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "BankrollHistory.h"
+#include "DealOutcome.h"
 #include "HandTotals.h"
 #include "RowCount.h"
 #include "Shoe.h"
@@ -38,6 +39,17 @@ public:
     void DealCards();
     // The Auto button: starts a run of deals, or asks a run in progress to stop.
     void AutoBtnClick();
+    // Deals as the Auto button does, graphics suspended, until `deals` deals are dealt or a
+    // stop limit or StopAutomatic() ends the run, handing each deal's outcome to onDeal.
+    // Returns the number of deals dealt.
+    template <class OnDeal>
+    std::uint64_t RunAutomatic(std::uint64_t deals, OnDeal&& onDeal);
+    // Ends an automatic run after the deal in progress.
+    void StopAutomatic() { AutoBtnTag = 0; }
+    // What the last deal did.
+    const DealOutcome& LastDeal() const { return Outcome; }
+    // A table that draws no graph keeps no bankroll history.
+    void KeepNoHistory() { KeepHistory = false; }
     // The Mode menu.
     void NormalPlay1Click();
     void Tester1Click();
@@ -132,7 +144,7 @@ public:
     signed char DealerTotal = 0;
     signed char SoftAces = 0;
     std::array<float, 4> HandResult{};
-    std::array<float, 4> SettledResult{}; // HandResult of the last deal, as it was settled
+    DealOutcome Outcome; // the last deal, as it was settled
     std::array<char, 4> EndAction{};
     std::array<char, 4> EndSlot{};
     int SplitSource = 0;
@@ -234,7 +246,7 @@ private:
     char TakeCard(int slot);
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
-    void StopAtLimit();
+    void StopAtLimit(StopLimit limit);
     // The menu marks, picture and typed-bet box of Tester mode.
     void ShowTesterMode();
     // ProgOn, WLOn and BTOn from the settings' enable flags.
@@ -250,5 +262,20 @@ private:
     // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
     void ClearTable();
 };
+
+template <class OnDeal>
+std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
+    AutoRunning = 1;
+    AutoBtnTag = 1;
+    std::uint64_t dealt = 0;
+    while (AutoBtnTag != 0 && dealt < deals) {
+        DealCards();
+        ++dealt;
+        onDeal(static_cast<const DealOutcome&>(Outcome));
+    }
+    AutoRunning = 0;
+    AutoBtnTag = 0;
+    return dealt;
+}
 
 } // namespace qv

@@ -22,7 +22,7 @@ inline void PlayDeals(Table& table, int deals) {
         const float bet = table.CurrentBet;
         table.DealCards();
         double expected = before;
-        for (float r : table.SettledResult)
+        for (float r : table.LastDeal().rows)
             expected += bet * r;
         Check(table.BankRoll == expected || std::isnan(expected));
         Check(std::isfinite(table.BankRoll) && std::isfinite(table.CurrentBet) &&

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "CountingView.h"
+#include "engine/TableView.h"
 #include "OptionsWords.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
@@ -188,7 +188,7 @@ void DescribeProgression(std::ostream& out, const SettingsImage& s) {
 void DescribeSettings(std::ostream& out, const SettingsImage& settings,
                       const std::string& dataDir) {
     // The table itself tells how it starts a test from these settings.
-    CountingView view;
+    NullView view;
     const Table table(view, 0, settings, dataDir);
     out << "\nGame options\n";
     DescribeRules(out, settings, table, dataDir);

@@ -10,7 +10,7 @@
 
 #include "Batch.h"
 #include "Commands.h"
-#include "CountingView.h"
+#include "engine/TableView.h"
 #include "DataFolder.h"
 #include "Hashing.h"
 #include "OptionsCheck.h"
@@ -61,7 +61,7 @@ bool PrepareSettings(const RunOptions& options, const std::string& path, Setting
 // comes from the table's own settings.
 bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::string& rules,
                 std::ostream& err) {
-    CountingView view;
+    NullView view;
     const Table table(view, 0, settings, dataDir);
     rules = RulesName(table.Settings);
     if (table.Chart.Loaded()) return true;

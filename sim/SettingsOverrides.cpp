@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "CountingView.h"
+#include "engine/TableView.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
 
@@ -24,7 +24,7 @@ void SetRules(SettingsImage& s, std::string_view name) {
 
 void SetFlatBetting(SettingsImage& s) {
     if (s[game::BetUnit] != 0) {
-        CountingView view;
+        NullView view;
         const Table table(view, 0, s);
         s[game::BetUnit] = 0;
         s.SetText(game::BetUnitText, std::to_string(std::lround(table.UnitSize)));

@@ -26,9 +26,10 @@ namespace qv::ui {
 namespace {
 void PlayDeals(TForm1& form, const StartOptions& options) {
     const int deals = options.untilSplit ? 100000 : options.deals;
+    // Deals two seconds apart on a clock of its own: the one-second guard between deals is
+    // for people, not for this.
     for (int i = 0; i < deals; ++i) {
-        form.table().LastDealTime -= 10; // the one-second guard is for people, not for this
-        form.DealNowClick();
+        form.DealAt(2 * static_cast<std::int64_t>(i));
         if (options.untilSplit && form.table().CardTable[10] != 0) break;
     }
 }

@@ -61,8 +61,10 @@ TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::DealNowClick() {
-    table_->DealNowClick(MonotonicSeconds());
+void TForm1::DealNowClick() { DealAt(MonotonicSeconds()); }
+
+void TForm1::DealAt(std::int64_t nowSeconds) {
+    table_->DealNowClick(nowSeconds);
     FlushNumbers();
     RefreshGraph();
 }
@@ -190,7 +192,7 @@ void TForm1::Strategy1Click() {
 }
 
 void TForm1::FormClose() {
-    table_->AutoBtnTag = 0; // a run in progress ends with its deal
+    table_->StopAutomatic(); // a run in progress ends with its deal
     if (windows_.Strategy && windows_.Strategy->Tag() != 0)
         windows_.Strategy->SaveData(QString::fromLatin1(kDefaultOptionsFile));
     if (windows_.SplashScreen) windows_.SplashScreen->close();

@@ -36,6 +36,8 @@ public:
 
     // Handlers.
     void DealNowClick();
+    // A click on DEAL at that time of a monotonic clock, in whole seconds.
+    void DealAt(std::int64_t nowSeconds);
     void Shuffle1Click();
     // The options window, from the menu or the OPTIONS button: hands new settings over unless
     // it was left with "Exit Without Changing Settings".

@@ -24,10 +24,10 @@ bool IsRank(char c) {
 
 void CheckDeal(Table& table, double bankRollBefore) {
     double expected = bankRollBefore;
-    for (float r : table.SettledResult)
+    for (float r : table.LastDeal().rows)
         expected += table.CurrentBet * r;
     ASSERT_EQ(table.BankRoll, expected);
-    for (float r : table.SettledResult)
+    for (float r : table.LastDeal().rows)
         ASSERT_TRUE(r == 0 || r == 1 || r == -1 || r == 2 || r == -2 || r == 1.5f || r == -0.5f)
             << r;
     for (int row = 0; row < 29; ++row) {

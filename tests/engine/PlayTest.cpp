@@ -363,7 +363,7 @@ TEST(PlayOthers, OtherPlayersCarryNoMoney) {
     table.DealCards();
     // Player 1's 19 beats the dealer's 18; player 2 surrenders 16, which moves no money.
     EXPECT_EQ(test::Row(table, 40), "T6");
-    EXPECT_EQ(table.SettledResult, (std::array<float, 4>{1.0f, 0, 0, 0}));
+    EXPECT_EQ(table.LastDeal().rows, (std::array<float, 4>{1.0f, 0, 0, 0}));
     EXPECT_EQ(view.Caption(Ctl::text1), "Stand");
 }
 

@@ -114,7 +114,7 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
             const float bet = table.CurrentBet;
             table.DealCards();
             double expected = before;
-            for (float r : table.SettledResult)
+            for (float r : table.LastDeal().rows)
                 expected += bet * r;
             ASSERT_EQ(table.BankRoll, expected);
             for (double v : {table.BankRoll, table.TotalWagered, double(table.CurrentBet),

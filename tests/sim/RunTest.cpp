@@ -63,35 +63,40 @@ TEST_F(Run, StopLimitsEndSessionsAndResetsAreCounted) {
         EXPECT_EQ(r.Ruined(), r.stop == StopKind::Lower);
     }
 
-    // Resets after winning or losing $50: counted by the limits they move, told apart by the
-    // limit the bankroll crossed. The oracle follows the rules of the two resets deal by deal.
-    SettingsImage reset = test::Martingale();
-    reset[game::ULGroup] = 2;
-    reset.SetText(game::ULDollars, "50");
-    reset[game::LLGroup] = 2;
-    reset.SetText(game::LLDollars, "50");
-    plan = {reset, test::ShippedData(), 5, 20000};
-    const SessionRecord r = RunSession(plan, 0);
-    NullView view;
-    Table table(view, r.seed, reset, plan.dataDir);
-    table.AutoRunning = 1;
-    std::uint64_t upper = 0, lower = 0;
-    for (int d = 0; d < 20000; ++d) {
-        const double upperLimit = table.UpperLimit;
-        double lowerLimit = table.LowerLimit;
-        table.DealCards();
-        if (table.BankRoll >= upperLimit) {
-            ++upper;
-            lowerLimit = table.BankRoll - 50;
+    // Resets after winning or losing an amount, every one counted, told apart by the limit
+    // the bankroll crossed. The oracle follows the rules of the two resets deal by deal. With
+    // an amount of 0 both resets can come in one deal, and the lower one comes every deal.
+    for (const int amount : {50, 0}) {
+        SCOPED_TRACE(amount);
+        SettingsImage reset = test::Martingale();
+        reset[game::ULGroup] = 2;
+        reset.SetText(game::ULDollars, std::to_string(amount));
+        reset[game::LLGroup] = 2;
+        reset.SetText(game::LLDollars, std::to_string(amount));
+        plan = {reset, test::ShippedData(), 5, 20000};
+        const SessionRecord r = RunSession(plan, 0);
+        NullView view;
+        Table table(view, r.seed, reset, plan.dataDir);
+        table.AutoRunning = 1;
+        std::uint64_t upper = 0, lower = 0;
+        for (int d = 0; d < 20000; ++d) {
+            const double upperLimit = table.UpperLimit;
+            double lowerLimit = table.LowerLimit;
+            table.DealCards();
+            if (table.BankRoll >= upperLimit) {
+                ++upper;
+                lowerLimit = table.BankRoll - amount;
+            }
+            if (table.BankRoll <= lowerLimit) ++lower;
         }
-        if (table.BankRoll <= lowerLimit) ++lower;
+        EXPECT_EQ(r.stop, StopKind::None);
+        EXPECT_EQ(r.deals, 20000u);
+        EXPECT_GT(upper, 10u);
+        EXPECT_GT(lower, 10u);
+        if (amount == 0) EXPECT_EQ(lower, 20000u);
+        EXPECT_EQ(r.upperResets, upper);
+        EXPECT_EQ(r.lowerResets, lower);
     }
-    EXPECT_EQ(r.stop, StopKind::None);
-    EXPECT_EQ(r.deals, 20000u);
-    EXPECT_GT(upper, 10u);
-    EXPECT_GT(lower, 10u);
-    EXPECT_EQ(r.upperResets, upper);
-    EXPECT_EQ(r.lowerResets, lower);
 }
 
 TEST_F(Run, TheReportDoesNotDependOnTheNumberOfThreads) {
