@@ -24,7 +24,7 @@ void Table::QuickLook(Ctl line, std::string_view text) {
 }
 
 signed char Table::TrackWinnings() const {
-    if (CardTable[10] == 0) {
+    if (CardTable[FirstHandRow(1)] == 0) {
         const float h = HandResult[0];
         int r = (h > 0) - (h < 0);
         if (h == 1.5f && SpecialByte(Settings, special::BJCount) != 0) r += 1;

@@ -71,14 +71,14 @@ void Table::DealCards() {
     const int players = Settings.NumPlayers();
     DrawCard(0);
     for (int p = 2; p <= players; ++p)
-        DrawCard((p - 1) * 40);
+        DrawCard(PlayerStart(p - 1));
     DrawCard(kDealerRow);
     DrawCard(kDealerRow + 1);
     DealerTotal = static_cast<signed char>(AddTotal(kDealerRow));
 
     if (DealerTotal == 21) {
         for (int p = 1; p <= players; ++p)
-            DrawCard((p - 1) * 40 + 1);
+            DrawCard(PlayerStart(p - 1) + 1);
         const int t = AddTotal(0);
         view.SetNumber(Ctl::text_1, t);
         if (GraphicsOn()) {
@@ -89,7 +89,7 @@ void Table::DealCards() {
     } else {
         PlayRemainingCards(1);
         for (int p = 2; p <= players; ++p)
-            PlayRemainingCards((p - 1) * 40 + 1);
+            PlayRemainingCards(PlayerStart(p - 1) + 1);
         if (Settings.LateSurrender())
             for (int r = 0; r < 4; ++r)
                 SurrenderNoDealerBJ(r);

@@ -16,9 +16,9 @@ constexpr std::array<Ctl, 4> kResultLabels = {Ctl::dealer, Ctl::dealer2, Ctl::de
 int Table::PlayersBusted() {
     const int players = Settings.NumPlayers();
     for (int p = 0; p < players; ++p) {
-        const int first = p * 40;
-        const bool split = CardTable[first + 10] != 0;
-        for (int r = first; r < first + 40 && CardTable[r] != 0; r += 10) {
+        const int first = PlayerStart(p);
+        const bool split = CardTable[HandRowStart(first, 1)] != 0;
+        for (int r = first; r < first + kPlayerSlots && CardTable[r] != 0; r += kRowSlots) {
             const int t = AddTotal(r);
             const bool natural = t == 21 && r == first && !split && CardTable[r + 2] == 0;
             if (t <= 21 && !natural) return kSlots;
@@ -53,7 +53,7 @@ void Table::CheckDealer(int r, int t, char thirdCard) {
     float& result = HandResult[r];
     // Only a natural of the first hand before any split wins outright; a two-card 21 on a
     // split row is compared with the dealer like any 21.
-    const bool natural = t == 21 && thirdCard == 0 && r == 0 && CardTable[10] == 0;
+    const bool natural = t == 21 && thirdCard == 0 && r == 0 && CardTable[FirstHandRow(1)] == 0;
     if (result == -0.5f) {
         DealerSee(r, t, "loss: surrender");
     } else if (natural) {

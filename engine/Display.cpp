@@ -32,7 +32,7 @@ constexpr auto kRowPlaces = MakeRowPlaces();
 void Table::GetImage(int slot) {
     const int row = RowOf(slot);
     const int position = PlaceInRow(slot);
-    const int step = (slot < 40 || row == 28) ? 25 : 16;
+    const int step = (slot < kPlayerSlots || row == RowOf(kDealerRow)) ? 25 : 16;
     CardX = kRowPlaces[row].x + position * step;
     CardY = kRowPlaces[row].y + (slot % 2 == 1 ? 4 : 0);
 }

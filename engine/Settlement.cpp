@@ -46,7 +46,9 @@ void Table::AdjustWinnings() {
     Outcome.stop = StopLimit::None;
     Outcome.upperResets = Outcome.lowerResets = 0;
     // Player 1's rows in use come first; the others hold no result and no bet.
-    const int rows = 1 + (CardTable[10] != 0) + (CardTable[20] != 0) + (CardTable[30] != 0);
+    int rows = 1;
+    for (int hand = 1; hand < kHandRows; ++hand)
+        rows += CardTable[FirstHandRow(hand)] != 0;
     // The money moves and the bets count into the total wagered: a doubled row twice.
     for (int r = 0; r < rows; ++r) {
         if (HandResult[r] == 1.5f) view.ProcessMessages();

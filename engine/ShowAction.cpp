@@ -36,7 +36,7 @@ int Table::ShowAction() {
         CurSlot += 1;
         view.ProcessMessages();
     }
-    const bool other = CurSlot > 40 && CurSlot < kDealerRow;
+    const bool other = CurSlot > kPlayerSlots && CurSlot < kDealerRow;
     if (!other) HandResult[static_cast<std::size_t>(row)] = 1.0f;
     // Hitting, standing and busting come first: they are most of the decisions.
     if (HandAction == 'H') return DrawAnother(rowStart);
@@ -51,13 +51,13 @@ int Table::ShowAction() {
 int Table::OtherAction(int row, bool other) {
     const bool twoCards = PlaceInRow(CurSlot) == 1;
     const int rowStart = row * kRowSlots;
-    const int playerStart = row / 4 * 40;
-    const bool split = CardTable[playerStart + 10] != 0;
+    const int playerStart = PlayerStart(row / kHandRows);
+    const bool split = CardTable[HandRowStart(playerStart, 1)] != 0;
 
     // Doubling needs two cards, and after a split the rule must allow it.
     const bool noDas = Settings.NoDoubleAfterSplit();
     const bool canDouble =
-        twoCards && !(noDas && row != 0) && !(noDas && CardTable[rowStart + 10] != 0);
+        twoCards && !(noDas && row != 0) && !(noDas && CardTable[rowStart + kRowSlots] != 0);
 
     switch (HandAction) {
     case 'D':
@@ -85,7 +85,7 @@ int Table::OtherAction(int row, bool other) {
         Split(rowStart, playerStart);
         return kFinished;
     case 'B':
-        if (CardTable[rowStart + 10] != 0 || row != 0 || !twoCards) return kFinished;
+        if (CardTable[rowStart + kRowSlots] != 0 || row != 0 || !twoCards) return kFinished;
         SpecialAction(row, other, "Blackjack!!");
         if (!other) HandResult[row] = 1.5f;
         return kFinished;

@@ -17,10 +17,10 @@ void Table::PlayRemainingCards(int slot) {
 }
 
 void Table::Split(int rowStart, int playerStart) {
-    if (CardTable[playerStart + 30] != 0) return; // four hands already: stand with the pair
-    if (CardTable[playerStart + 20] != 0)
+    if (CardTable[HandRowStart(playerStart, 3)] != 0) return; // four hands already: stand with the pair
+    if (CardTable[HandRowStart(playerStart, 2)] != 0)
         ThreeSplit(rowStart, playerStart);
-    else if (CardTable[playerStart + 10] != 0)
+    else if (CardTable[HandRowStart(playerStart, 1)] != 0)
         TwoSplit(rowStart, playerStart);
     else
         OneSplit(playerStart);
@@ -43,30 +43,31 @@ void Table::SplitsVisible(int newRowStart) {
 }
 
 void Table::OneSplit(int p) {
-    SplitsVisible(p + 10);
+    const int second = HandRowStart(p, 1);
+    SplitsVisible(second);
     // The first hand is dealt again from its second card. A chart that splits a hand of more
     // than two cards leaves a card there: the new card replaces it, as on the table.
     TakeCard(p + 1);
     if (CardTable[p] == 'A') {
         // Split aces receive one card each and are not played further.
         DrawCard(p + 1);
-        DrawCard(p + 11);
+        DrawCard(second + 1);
         if (p == 0) HandResult[1] = 1.0f;
         return;
     }
     PlayRemainingCards(p + 1);
-    if (CardTable[p + 11] == 0) PlayRemainingCards(p + 11);
+    if (CardTable[second + 1] == 0) PlayRemainingCards(second + 1);
 }
 
 void Table::TwoSplit(int s, int p) {
-    SplitsVisible(p + 20);
-    for (int h = s; h <= p + 20; h += 10)
+    SplitsVisible(HandRowStart(p, 2));
+    for (int h = s; h <= HandRowStart(p, 2); h += kRowSlots)
         if (CardTable[h + 1] == 0) PlayRemainingCards(h + 1);
 }
 
 void Table::ThreeSplit(int s, int p) {
-    SplitsVisible(p + 30);
-    for (int h = s; h <= p + 30; h += 10)
+    SplitsVisible(HandRowStart(p, 3));
+    for (int h = s; h <= HandRowStart(p, 3); h += kRowSlots)
         if (CardTable[h + 1] == 0) PlayRemainingCards(h + 1);
 }
 

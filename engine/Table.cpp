@@ -18,10 +18,11 @@ void Table::ShuffleAndStart() {
 
 // Empties the rows that can hold cards: those of the players in the game and the dealer's.
 void Table::ClearCardTable() {
-    const int players = std::min(Settings.NumPlayers(), 7);
+    const int players = std::min(Settings.NumPlayers(), kMaxPlayers);
     for (int p = 0; p < players; ++p) {
-        std::memset(CardTable.data() + p * 40, 0, 40);
-        std::memset(static_cast<void*>(Rows.data() + p * 4), 0, 4 * sizeof(RowCount));
+        std::memset(CardTable.data() + PlayerStart(p), 0, kPlayerSlots);
+        std::memset(static_cast<void*>(Rows.data() + RowOf(PlayerStart(p))), 0,
+                    kHandRows * sizeof(RowCount));
     }
     std::memset(CardTable.data() + kDealerRow, 0, kRowSlots);
     Rows[RowOf(kDealerRow)] = {};

@@ -13,15 +13,13 @@
 #include "DealOutcome.h"
 #include "HandTotals.h"
 #include "RowCount.h"
+#include "Slots.h"
 #include "Shoe.h"
 #include "StrategyChart.h"
 #include "TableView.h"
 #include "options/SettingsImage.h"
 
 namespace qv {
-
-inline constexpr int kSlots = 290;
-inline constexpr int kDealerRow = 280; // first slot of the dealer's row; 280 is the up-card
 
 class Table {
 public:

@@ -30,7 +30,7 @@ void PlayDeals(TForm1& form, const StartOptions& options) {
     // for people, not for this.
     for (int i = 0; i < deals; ++i) {
         form.DealAt(2 * static_cast<std::int64_t>(i));
-        if (options.untilSplit && form.table().CardTable[10] != 0) break;
+        if (options.untilSplit && form.table().CardTable[FirstHandRow(1)] != 0) break;
     }
 }
 
