@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
             Add(hash, table.BankRoll);
             Add(hash, table.TotalWagered);
             Add(hash, table.CurrentBet);
-            Add(hash, table.WinCount);
-            Add(hash, table.LossCount);
+            Add(hash,
+                static_cast<std::int64_t>(table.WinCount)); // the same bytes whatever its type
+            Add(hash, static_cast<std::int64_t>(table.LossCount));
         }
         std::printf("%ld %d %016llx\n", k, kind, static_cast<unsigned long long>(hash.Value()));
     }

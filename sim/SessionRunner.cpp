@@ -91,8 +91,8 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     while (table.AutoBtnTag != 0 && deal < plan.deals) {
         const float bet = table.CurrentBet;
         const double before = table.BankRoll;
-        const int winsBefore = table.WinCount;
-        const int lossesBefore = table.LossCount;
+        const std::uint64_t winsBefore = table.WinCount;
+        const std::uint64_t lossesBefore = table.LossCount;
         table.DealCards();
         ++deal;
 
