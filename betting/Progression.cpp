@@ -17,6 +17,12 @@ template <class... Args> std::string Format(const char* format, Args... args) {
     const int n = std::snprintf(buffer, sizeof buffer, format, args...);
     return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
+long long Signed(std::int64_t n) {
+    return n;
+}
+unsigned long long Whole(std::uint64_t n) {
+    return n;
+}
 } // namespace
 
 void Table::QuickLook(Ctl line, std::string_view text) {
@@ -41,11 +47,11 @@ signed char Table::TrackWinnings() const {
 void Table::SetDoubleVars(int mode) {
     const int delta = mode == 1 ? 1 : -1;
     if (NetWins == 1) {
-        WinCount += delta;
-        WinStreak += delta;
+        delta > 0 ? CountUp(WinCount) : CountDown(WinCount);
+        delta > 0 ? CountUp(WinStreak) : CountDown(WinStreak);
     } else {
-        LossCount += delta;
-        LossStreak += delta;
+        delta > 0 ? CountUp(LossCount) : CountDown(LossCount);
+        delta > 0 ? CountUp(LossStreak) : CountDown(LossStreak);
     }
 }
 
@@ -74,20 +80,22 @@ bool Table::SeeWL(int action, Ctl label, float amount) {
 void Table::QuickLookStreakStep(int action, float amount) {
     SeeWL(action, Ctl::Q1, amount);
     if (LossStreak != 0)
-        view.SetCaption(Ctl::Q2, Format("after %d lost in a row.", LossStreak));
+        view.SetCaption(Ctl::Q2, Format("after %lld lost in a row.", Signed(LossStreak)));
     else if (WinStreak != 0)
-        view.SetCaption(Ctl::Q2, Format("after %d won in  a row.", WinStreak));
+        view.SetCaption(Ctl::Q2, Format("after %lld won in  a row.", Signed(WinStreak)));
 }
 
 void Table::QuickLookCombinationStep(int action, float amount) {
     SeeWL(action, Ctl::Q1, amount);
-    view.SetCaption(Ctl::Q2, Format("after %d  won and %d lost.", SeqWins, SeqLosses));
+    view.SetCaption(Ctl::Q2,
+                    Format("after %llu  won and %llu lost.", Whole(SeqWins), Whole(SeqLosses)));
 }
 
 void Table::QuickLookProgressionStep(int action, float amount, bool winning) {
     SeeWL(action, Ctl::Q1, amount);
-    view.SetCaption(Ctl::Q2, winning ? Format("after %d winning progression(s).", WinProgCount)
-                                     : Format("after %d losing progression(s).", LoseProgCount));
+    view.SetCaption(Ctl::Q2,
+                    winning ? Format("after %llu winning progression(s).", Whole(WinProgCount))
+                            : Format("after %llu losing progression(s).", Whole(LoseProgCount)));
 }
 
 void Table::TakeDefaultAction() {
@@ -100,7 +108,7 @@ void Table::WinLossAction() {
         Test8ShowsReset = false;
     }
     const int progReset = ProgByte(Settings, prog::ProgReset);
-    if (progReset != 0 && progReset == ShoeCount) {
+    if (progReset != 0 && static_cast<std::uint64_t>(progReset) == ShoeCount) {
         ResetVariables(1);
         if (QuickLookArmed != 0) {
             view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
@@ -126,8 +134,8 @@ void Table::WinLossAction() {
     if (haveStep) {
         if (step.endSeq != 0) {
             SeqEnded = true;
-            if (LossStreak > 0) LoseProgCount += 1;
-            if (WinStreak > 0) WinProgCount += 1;
+            if (LossStreak > 0) CountUp(LoseProgCount);
+            if (WinStreak > 0) CountUp(WinProgCount);
         }
         const float amount = step.amount * 0.5f;
         if (WLChoices(step.action, amount)) {
@@ -141,7 +149,7 @@ void Table::WinLossAction() {
         SetDoubleVars(0); // while a second count is pending only the streak tables count
         return;
     }
-    const int i = (SeqWins <= 9 ? SeqWins * 10 : 0) + (SeqLosses <= 9 ? SeqLosses : 0);
+    const int i = CombinationIndex(SeqWins, SeqLosses);
     if (i == 0) {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
@@ -151,8 +159,8 @@ void Table::WinLossAction() {
     if (step.endSeq != 0) SeqEnded = true;
     if (step.kind != 0) {
         SeqEnded = true;
-        if (step.kind == 1) WinProgCount += 1;
-        if (step.kind == 2) LoseProgCount += 1;
+        if (step.kind == 1) CountUp(WinProgCount);
+        if (step.kind == 2) CountUp(LoseProgCount);
     }
     const float amount = step.amount * 0.5f;
     if (WLChoices(step.action, amount)) {
@@ -167,7 +175,7 @@ void Table::WinLossProgAction() {
     SeqWins = SeqLosses = 0;
     const bool winning = WinStreak != 0;
     if (!winning && LossStreak == 0) return;
-    const int n = winning ? WinProgCount : LoseProgCount;
+    const std::uint64_t n = winning ? WinProgCount : LoseProgCount;
     WinStreak = LossStreak = 0;
     if (n >= 1 && n <= 10) {
         const ProgressionStep step =

@@ -28,14 +28,25 @@ inline std::uint8_t SpecialByte(const SettingsImage& s, int offset) {
     return s[kSpecialOffset + offset];
 }
 
-// Step n (1..10) of a ten-step table starting at base.
-inline ProgressionStep TableStep(const SettingsImage& s, int base, int n) {
-    return {ProgByte(s, base + n), ProgByte(s, base + prog::kStepAmount + n),
-            ProgByte(s, base + prog::kStepEndSeq + n), 0};
+// Step n (1..10) of a ten-step table starting at base; any other n, a count that has run past
+// the table, reads no step (action 0, "do nothing").
+inline ProgressionStep TableStep(const SettingsImage& s, int base, std::int64_t n) {
+    if (n < 1 || n > 10) return {};
+    const int k = static_cast<int>(n);
+    return {ProgByte(s, base + k), ProgByte(s, base + prog::kStepAmount + k),
+            ProgByte(s, base + prog::kStepEndSeq + k), 0};
 }
 
-// The step for i = wins * 10 + losses.
+// The entry of the wins-and-losses table for the counts of a sequence: wins * 10 + losses,
+// where a count above 9 adds nothing. Always 0..99.
+inline int CombinationIndex(std::uint64_t wins, std::uint64_t losses) {
+    return (wins <= 9 ? static_cast<int>(wins) * 10 : 0) +
+           (losses <= 9 ? static_cast<int>(losses) : 0);
+}
+
+// The step for i = wins * 10 + losses (0..99); any other i reads no step.
 inline ProgressionStep CombinationStep(const SettingsImage& s, int i) {
+    if (i < 0 || i > 99) return {};
     return {ProgByte(s, prog::WLAction + i), ProgByte(s, prog::WLAmount + i),
             ProgByte(s, prog::WLEndSeq + i), ProgByte(s, prog::WLKind + i)};
 }

@@ -15,12 +15,12 @@ void Table::TrackBets() {
         for (float r : HandResult)
             BetTrackCount += SettledUnits * r;
     } else {
-        float count = std::trunc(BetTrackCount);
+        double count = std::trunc(BetTrackCount);
         for (float r : HandResult)
             count = std::trunc(count + SettledUnits * r);
         BetTrackCount = count;
     }
-    const float ceiling = TrackByte(Settings, track::BetCeiling);
+    const double ceiling = TrackByte(Settings, track::BetCeiling);
     if (BetTrackCount >= ceiling) {
         BetTrackCount = 0;
         ResetVariables(3);
@@ -28,7 +28,7 @@ void Table::TrackBets() {
     }
     if (std::trunc(BetTrackCount + BetUnits) > ceiling) {
         QuickLook(Ctl::Q4, "Adjusted bet for bet tracking point.");
-        BetUnits = std::max(ceiling - BetTrackCount, 1.0f);
+        BetUnits = static_cast<float>(std::max(ceiling - BetTrackCount, 1.0));
         CurrentBet = BetUnits * UnitSize;
     }
 }
@@ -37,7 +37,8 @@ void Table::TrackWinLoss() {
     WLShoeReset = false;
     LastWinLossCount = WinLossCount;
     const int resetShoes = TrackByte(Settings, track::WLReset);
-    if (TrackByte(Settings, track::WLResetOn) != 0 && resetShoes == ShoeCount) {
+    if (TrackByte(Settings, track::WLResetOn) != 0 &&
+        static_cast<std::uint64_t>(resetShoes) == ShoeCount) {
         ResetVariables(3);
         if (!GraphicsOn()) return;
         if (QuickLookArmed != 0) {
@@ -49,13 +50,16 @@ void Table::TrackWinLoss() {
         view.ProcessMessages();
         return;
     }
+    // Only counts of -10..+10 have an entry.
     if (WinLossCount < -10 || WinLossCount > 10) return;
-    const int action = TrackByte(Settings, track::WLAction + WinLossCount);
-    const float units = TrackByte(Settings, track::WLUnits + WinLossCount);
+    const int c = static_cast<int>(WinLossCount);
+    const int action = TrackByte(Settings, track::WLAction + c);
+    const float units = TrackByte(Settings, track::WLUnits + c);
     WLChoices(action, units);
     if (QuickLookArmed != 0 && SeeWL(action, Ctl::Q4, units)) {
         char text[48];
-        std::snprintf(text, sizeof text, "at %d win/loss tracking pt", LastWinLossCount);
+        std::snprintf(text, sizeof text, "at %lld win/loss tracking pt",
+                      static_cast<long long>(LastWinLossCount));
         view.SetCaption(Ctl::Q5, text);
     }
     if (action == 6) ShowGraphicsText(Ctl::test8, "reset");

@@ -47,26 +47,26 @@ void Table::ShowPerHand() {
 }
 
 void Table::ShowTrackingPanel() {
-    view.SetNumber(Ctl::test1, WinCount);
-    view.SetNumber(Ctl::test2, LossCount);
-    view.SetNumber(Ctl::test3, WinStreak);
-    view.SetNumber(Ctl::test4, LossStreak);
+    view.SetNumber(Ctl::test1, static_cast<double>(WinCount));
+    view.SetNumber(Ctl::test2, static_cast<double>(LossCount));
+    view.SetNumber(Ctl::test3, static_cast<double>(WinStreak));
+    view.SetNumber(Ctl::test4, static_cast<double>(LossStreak));
     if (WLOn) {
         if (WLShoeReset)
             view.SetCaption(Ctl::test8, "shoe");
         else
-            view.SetNumber(Ctl::test8, WinLossCount);
+            view.SetNumber(Ctl::test8, static_cast<double>(WinLossCount));
     }
     if (BTOn) view.SetNumber(Ctl::test8, BetTrackCount);
 }
 
 void Table::DealCards() {
-    HandsDealt += 1;
+    CountUp(HandsDealt);
     shoe.BeginDeal();
     ClearCardTable();
     EndAction.fill(0);
     EndSlot.fill(0);
-    view.SetNumber(Ctl::counter1, HandsDealt);
+    view.SetNumber(Ctl::counter1, static_cast<double>(HandsDealt));
 
     const int players = Settings.NumPlayers();
     DrawCard(0);
@@ -99,11 +99,11 @@ void Table::DealCards() {
     if (KeepHistory) History.Add(BankRoll);
     view.SetNumber(Ctl::newwinnings, BankRoll);
     // A shoe that ran out during the deal began a new shoe, as the cut card does.
-    if (shoe.RanOut()) ShoeCount = static_cast<signed char>(ShoeCount + 1);
+    if (shoe.RanOut()) CountUp(ShoeCount);
     if (shoe.CardPos > CutCard) {
         for (int i = 0; i < 3; ++i)
             Shuffle();
-        ShoeCount = static_cast<signed char>(ShoeCount + 1);
+        CountUp(ShoeCount);
         shoe.CardPos = 0;
     }
     if (AutoRunning < 1) AutoRunning = 0;

@@ -11,27 +11,27 @@ void Table::CountNetWins() {
     LookAhead = true;
     while (NetWins != 0) {
         if (NetWins > 0) {
-            WinStreak += 1;
+            CountUp(WinStreak);
             LossStreak = 0;
             NetWins -= 1;
-            SeqWins += 1;
+            CountUp(SeqWins);
         } else {
-            LossStreak += 1;
+            CountUp(LossStreak);
             WinStreak = 0;
             NetWins += 1;
-            SeqLosses += 1;
+            CountUp(SeqLosses);
         }
         if (ProgOn) {
             if (NetWins != 0) WinLossAction();
             if (LookAhead) WinLossAction();
             if (GraphicsOn()) {
-                view.SetNumber(Ctl::test5, WinProgCount);
-                view.SetNumber(Ctl::test6, LoseProgCount);
+                view.SetNumber(Ctl::test5, static_cast<double>(WinProgCount));
+                view.SetNumber(Ctl::test6, static_cast<double>(LoseProgCount));
             }
             if (SeqEnded) WinLossProgAction();
         }
         if (WLOn) {
-            WinLossCount = SeqWins - SeqLosses;
+            WinLossCount = CountDifference(SeqWins, SeqLosses);
             TrackWinLoss();
         }
     }
@@ -64,8 +64,8 @@ void Table::AdjustWinnings() {
     ClampBet = true;
     SettledUnits = UnitSize != 0 ? CurrentBet / UnitSize : 0;
     if (UnitPercent != 0) CheckPercent();
-    if (NetWins > 0) WinCount += 1;
-    if (NetWins < 0) LossCount += 1;
+    if (NetWins > 0) CountUp(WinCount);
+    if (NetWins < 0) CountUp(LossCount);
     CountNetWins();
     // A progression step may take back the win or loss just counted.
     Outcome.counted = WinCount > winsBefore ? 1 : LossCount > lossesBefore ? -1 : 0;

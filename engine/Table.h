@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "BankrollHistory.h"
+#include "Counter.h"
 #include "DealOutcome.h"
 #include "HandTotals.h"
 #include "RowCount.h"
@@ -136,7 +137,7 @@ public:
     // The running count of each row of CardTable.
     std::array<RowCount, kSlots / kRowSlots> Rows{};
     int CutCard = 0;
-    signed char ShoeCount = 0;
+    std::uint64_t ShoeCount = 0; // shoes begun since the last reset
     int CurSlot = 0;
     char HandAction = 0;
     signed char DealerTotal = 0;
@@ -148,7 +149,7 @@ public:
     int SplitSource = 0;
     signed char AutoRunning = 0;
     int AutoBtnTag = 0;
-    double HandsDealt = 0;
+    std::uint64_t HandsDealt = 0;
     std::int64_t LastDealTime = INT64_MIN / 2;
     int CardX = 0;
     int CardY = 0;
@@ -164,23 +165,27 @@ public:
     float CurrentBet = 0;
     float SettledUnits = 0;
     signed char NetWins = 0;
-    int WinCount = 0;
-    int LossCount = 0;
-    int WinStreak = 0;
-    int LossStreak = 0;
-    int SeqWins = 0;
-    int SeqLosses = 0;
-    int WinProgCount = 0;
-    int LoseProgCount = 0;
+    // The counts of deals and sequences (engine/Counter.h). A streak is signed: a reset
+    // between the pending second count and its taking back leaves it at -1.
+    std::uint64_t WinCount = 0;
+    std::uint64_t LossCount = 0;
+    std::int64_t WinStreak = 0;
+    std::int64_t LossStreak = 0;
+    std::uint64_t SeqWins = 0;
+    std::uint64_t SeqLosses = 0;
+    std::uint64_t WinProgCount = 0;
+    std::uint64_t LoseProgCount = 0;
     bool SeqEnded = false;
     bool ClampBet = true;
     bool LookAhead = false;
     bool ProgOn = false;
     bool WLOn = false;
     bool BTOn = false;
-    int WinLossCount = 0;
-    int LastWinLossCount = 0;
-    float BetTrackCount = 0;
+    std::int64_t WinLossCount = 0;
+    std::int64_t LastWinLossCount = 0;
+    // Units won minus units lost: in double precision, so that a long losing run does not
+    // leave the count too large for a unit to move it.
+    double BetTrackCount = 0;
     bool WLShoeReset = false;
     double UpperLimit = 0;
     double LowerLimit = 0;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Counter.h"
+
 namespace qv::sim {
 
 enum class StopKind : std::uint8_t { None, Upper, Lower };
@@ -45,7 +47,7 @@ struct SessionRecord {
     // one initial unit.
     double PerUnitPerDeal() const { return initialUnit != 0 ? PerDeal() / initialUnit : 0; }
     double FlatPerDeal() const { return deals ? flatResult / static_cast<double>(deals) : 0; }
-    std::uint64_t Resets() const { return upperResets + lowerResets; }
+    std::uint64_t Resets() const { return SumUp(upperResets, lowerResets); }
     // The whole starting bankroll was lost at some point.
     bool WentBroke() const { return lowestBankroll <= 0; }
     // Ruin: ended at the lower stop limit, or lost the whole starting bankroll.

@@ -1,5 +1,7 @@
 #include "Summary.h"
 
+#include "engine/Counter.h"
+
 namespace qv::sim {
 
 namespace {
@@ -50,18 +52,19 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
     double units = 0;
     std::uint64_t upper = 0, lower = 0, broke = 0, ruined = 0;
     for (const SessionRecord& r : sessions) {
-        s.deals += r.deals;
+        // Many sessions of up to 2^64 - 1 deals each: a count that does not fit stays at the top.
+        s.deals = SumUp(s.deals, r.deals);
         s.totalBet += r.totalBet;
         s.net += r.Net();
         sumSquares += r.sumSquares;
         flat += r.flatResult;
         flatSquares += r.flatSquares;
         if (r.initialUnit != 0) units += r.Net() / r.initialUnit;
-        s.wins += r.wins;
-        s.losses += r.losses;
-        s.pushes += r.Pushes();
-        s.upperResets += r.upperResets;
-        s.lowerResets += r.lowerResets;
+        s.wins = SumUp(s.wins, r.wins);
+        s.losses = SumUp(s.losses, r.losses);
+        s.pushes = SumUp(s.pushes, r.Pushes());
+        s.upperResets = SumUp(s.upperResets, r.upperResets);
+        s.lowerResets = SumUp(s.lowerResets, r.lowerResets);
         upper += r.stop == StopKind::Upper;
         lower += r.stop == StopKind::Lower;
         broke += r.WentBroke();

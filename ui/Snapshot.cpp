@@ -106,8 +106,8 @@ int BenchStopLatency(TForm1& form) {
     form.AutoBtnClick();
     const auto end = std::chrono::steady_clock::now();
     const double latency = std::chrono::duration<double>(end - clickAt).count();
-    std::printf("automatic run stopped %.3f s after the click on Auto, after %.0f deals\n", latency,
-                form.table().HandsDealt);
+    std::printf("automatic run stopped %.3f s after the click on Auto, after %llu deals\n", latency,
+                static_cast<unsigned long long>(form.table().HandsDealt));
     return 0;
 }
 
@@ -122,7 +122,7 @@ int BenchAutomaticRun(TForm1& form, double deals, double seconds) {
     form.AutoBtnClick();
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double played = form.table().HandsDealt;
+    const auto played = static_cast<double>(form.table().HandsDealt);
     std::printf("automatic run in the window: %.0f deals in %.3f s, %.0f deals per second\n",
                 played, elapsed, played / elapsed);
     return 0;

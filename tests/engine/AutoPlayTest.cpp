@@ -37,7 +37,7 @@ TEST(AutoPlay, SecondClickSeenAtAMessagePointStopsAfterThatDeal) {
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
     EXPECT_TRUE(view.IsVisible(Ctl::Panel2));
     EXPECT_TRUE(view.painted.empty());
-    EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(table.HandsDealt));
+    EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(static_cast<double>(table.HandsDealt)));
 }
 
 TEST(AutoPlay, WithoutAChartNothingIsDealt) {

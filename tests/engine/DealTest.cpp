@@ -114,14 +114,14 @@ TEST(Deal, ShoeThatRunsOutDuringADealKeepsTheTableCardsOutAndCountsAShoe) {
     int runOuts = 0;
     for (int deal = 0; deal < 2000; ++deal) {
         view.painted.clear();
-        const int shoesBefore = table.ShoeCount;
+        const std::uint64_t shoesBefore = table.ShoeCount;
         table.DealCards();
         std::map<std::string, int> shown;
         for (const auto& card : view.painted)
             ASSERT_LE(++shown[card.image.substr(0, 2)], 2) << card.image << " in deal " << deal;
         if (table.shoe.RanOut()) {
             ++runOuts;
-            EXPECT_EQ(table.ShoeCount, static_cast<signed char>(shoesBefore + 1));
+            EXPECT_EQ(table.ShoeCount, shoesBefore + 1);
         }
     }
     EXPECT_GT(runOuts, 100);

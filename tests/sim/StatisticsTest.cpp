@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/Statistics.h"
+#include "sim/Summary.h"
 
 namespace qv::sim {
 namespace {
@@ -93,6 +94,26 @@ TEST(Statistics, StreaksAreRunsOfWonOrLostDealsThatPushesDoNotBreak) {
         EXPECT_EQ(t.LongestWin(), c.longestWin) << c.deals;
         EXPECT_EQ(t.LongestLoss(), c.longestLoss) << c.deals;
     }
+}
+
+// Sessions of up to 2^64 - 1 deals each: the totals of a run of several stop at the top
+// instead of wrapping round to a small number.
+TEST(Statistics, TotalsOfHugeSessionsStopAtTheTop) {
+    constexpr std::uint64_t kTop = UINT64_MAX;
+    SessionRecord r;
+    r.deals = kTop;
+    r.wins = kTop / 2;
+    r.losses = kTop / 2;
+    r.upperResets = kTop;
+    r.lowerResets = 1;
+    const Summary s = Summarise({r, r, r});
+    EXPECT_EQ(s.deals, kTop);
+    EXPECT_EQ(s.wins, kTop);
+    EXPECT_EQ(s.losses, kTop);
+    EXPECT_EQ(s.pushes, 3u);
+    EXPECT_EQ(s.upperResets, kTop);
+    EXPECT_EQ(r.Resets(), kTop);
+    EXPECT_GT(s.figures[0].mean, 1e19); // deals played, per session
 }
 
 } // namespace

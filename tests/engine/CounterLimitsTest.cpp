@@ -1,0 +1,168 @@
+// The table's counts at the end of very long runs, reached by starting them near their limits:
+// a count stops at its top instead of wrapping, and no count can make a lookup read outside
+// the settings.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "BettingFixture.h"
+
+namespace qv {
+namespace {
+
+using test::BettingSettings;
+using test::RecordingView;
+using test::Settle;
+
+constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+constexpr std::int64_t kSignedTop = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t kIntWrap = std::uint64_t{1} << 31; // where 32-bit counts went negative
+
+struct Armed {
+    RecordingView view;
+    Table table;
+    explicit Armed(const SettingsImage& s) : table(view, 1, s) { table.QuickLookArmed = 1; }
+};
+
+// Progressions on with no step that ends a sequence: SeqWins and SeqLosses are never reset.
+SettingsImage NeverEndingSequence() {
+    SettingsImage s = BettingSettings();
+    test::SetCombination(s, 0, 1, 2, 2);
+    test::SetCombination(s, 1, 0, 2, 2);
+    return s;
+}
+
+TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
+    struct Case {
+        const char* name;
+        std::uint64_t Table::*count;
+        float result; // of each settled deal
+    };
+    for (const Case& c :
+         {Case{"WinCount", &Table::WinCount, 1}, Case{"LossCount", &Table::LossCount, -1},
+          Case{"SeqWins", &Table::SeqWins, 1}, Case{"SeqLosses", &Table::SeqLosses, -1},
+          // a doubled win counts twice, with a pending second count
+          Case{"WinCount, doubled", &Table::WinCount, 2},
+          Case{"SeqWins, doubled", &Table::SeqWins, 2}}) {
+        SettingsImage s = NeverEndingSequence();
+        s[kSpecialOffset + special::DWCount] = 1;
+        Armed t(s);
+        t.table.*c.count = kTop - 1;
+        for (int deal = 0; deal < 3; ++deal)
+            Settle(t.table, t.view, {c.result});
+        EXPECT_EQ(t.table.*c.count, kTop) << c.name;
+    }
+}
+
+TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
+    SettingsImage s = BettingSettings();
+    test::SetStep(s, prog::WinsInRow, 1, 2, 2, 1); // every win ends a winning progression
+    Armed t(s);
+    t.table.WinProgCount = kTop;
+    Settle(t.table, t.view, {1});
+    EXPECT_EQ(t.table.WinProgCount, kTop) << "no winning-progression step read for it";
+
+    Armed streaks(BettingSettings());
+    streaks.table.WinStreak = kSignedTop - 1;
+    for (int deal = 0; deal < 3; ++deal)
+        Settle(streaks.table, streaks.view, {1});
+    EXPECT_EQ(streaks.table.WinStreak, kSignedTop);
+    Settle(streaks.table, streaks.view, {-1}); // the longest win streak ends as any other
+    EXPECT_EQ(streaks.table.WinStreak, 0);
+    EXPECT_EQ(streaks.table.LossStreak, 1);
+}
+
+// A progression that never ends a sequence counts its losses past every 32-bit limit; the
+// combination lookup then takes the default action instead of reading far outside the
+// settings.
+TEST(CounterLimits, LongSequenceReadsNoCombinationOutsideTheTable) {
+    for (std::uint64_t start : {kIntWrap - 1, 2 * kIntWrap - 1, kTop - 1, kTop}) {
+        Armed t(NeverEndingSequence());
+        t.table.SeqLosses = start;
+        t.table.LossStreak = 11; // past the losses-in-a-row table
+        Settle(t.table, t.view, {-1});
+        EXPECT_EQ(t.table.SeqLosses, start == kTop ? kTop : start + 1);
+        EXPECT_EQ(t.view.Caption(Ctl::Q1), "Took Default Action.") << start;
+        EXPECT_EQ(t.table.BetUnits, 1) << start;
+    }
+}
+
+// Win/loss tracking reads its table at SeqWins - SeqLosses; counts of any size give a
+// difference that reads nothing outside -10..+10.
+TEST(CounterLimits, WinLossTrackingCountOfHugeSequences) {
+    struct Case {
+        std::uint64_t wins, losses;
+        float result;
+        std::int64_t count;
+    };
+    for (const Case& c : {Case{kTop - 1, 0, 1, kSignedTop}, Case{0, kTop - 1, -1, -kSignedTop - 1},
+                          Case{kIntWrap - 1, 0, 1, static_cast<std::int64_t>(kIntWrap)},
+                          Case{kTop - 1, kTop - 4, 1, 4}}) {
+        SettingsImage s = BettingSettings();
+        s[kProgressionOffset + prog::ProgEnable] = 0;
+        test::SetTrack(s, track::WLEnable, 1);
+        for (int k = -10; k <= 10; ++k) {
+            test::SetTrack(s, track::WLAction + k, 2); // increase the bet by 3 units
+            test::SetTrack(s, track::WLUnits + k, 3);
+        }
+        Armed t(s);
+        t.table.SeqWins = c.wins;
+        t.table.SeqLosses = c.losses;
+        Settle(t.table, t.view, {c.result});
+        EXPECT_EQ(t.table.WinLossCount, c.count) << c.wins << " " << c.losses;
+        EXPECT_EQ(t.table.BetUnits, c.count == 4 ? 4 : 1) << c.wins << " " << c.losses;
+    }
+}
+
+// Bet tracking after a long losing run: a count of a hundred million units lost still moves
+// by every unit won.
+TEST(CounterLimits, BetTrackingCountFarBelowZeroStillCountsEachUnit) {
+    SettingsImage s = BettingSettings();
+    s[kProgressionOffset + prog::ProgEnable] = 0;
+    test::SetTrack(s, track::BTEnable, 1);
+    test::SetTrack(s, track::BetCeiling, 10);
+    for (int roundOff : {0, 1}) {
+        test::SetTrack(s, track::RoundOff, roundOff);
+        Armed t(s);
+        t.table.BetTrackCount = -1e8;
+        Settle(t.table, t.view, {1});
+        Settle(t.table, t.view, {1.5f});
+        // rounded off, each deal's count is cut toward zero
+        EXPECT_EQ(t.table.BetTrackCount, roundOff ? -1e8 + 3 : -1e8 + 2.5) << roundOff;
+    }
+}
+
+// Deals and shoes: the deal counter and the shoe count of a table that has dealt for ever.
+TEST(CounterLimits, DealAndShoeCountsStopAtTheirTop) {
+    SettingsImage s = BettingSettings();
+    s[kProgressionOffset + prog::ProgEnable] = 0;
+    RecordingView view;
+    Table table(view, 1, s);
+    table.HandsDealt = kTop - 1;
+    table.ShoeCount = kTop - 1;
+    table.CutCard = 0; // every deal begins a new shoe
+    for (int deal = 0; deal < 3; ++deal)
+        table.DealCards();
+    EXPECT_EQ(table.HandsDealt, kTop);
+    EXPECT_EQ(table.ShoeCount, kTop);
+    EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(static_cast<double>(kTop)));
+}
+
+// A progression reset after a number of shoes happens when that many shoes have begun, not
+// again after the count has gone round.
+TEST(CounterLimits, ShoeCountPastTheResetDoesNotComeRoundToIt) {
+    SettingsImage s = BettingSettings();
+    test::SetProg(s, prog::ProgReset, 2);
+    Armed t(s);
+    t.table.ShoeCount = 2 + 256;
+    Settle(t.table, t.view, {-1});
+    EXPECT_NE(t.view.Caption(Ctl::Q1), "Reset at designated number of shoes.");
+    t.table.ShoeCount = 2;
+    Settle(t.table, t.view, {-1});
+    EXPECT_EQ(t.view.Caption(Ctl::Q1), "Reset at designated number of shoes.");
+}
+
+} // namespace
+} // namespace qv
