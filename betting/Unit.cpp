@@ -10,7 +10,7 @@ namespace qv {
 
 void Table::GetUnit() {
     if (NormalPlay()) {
-        CurrentBet = static_cast<float>(StrToInt(view.EditText(Ctl::nextbet)));
+        CurrentBet = static_cast<float>(StrToInt(TypedBet));
         UnitSize = CurrentBet;
         BetUnits = 1.0f;
     } else if (Settings[game::BetUnit] == 0) {
@@ -29,6 +29,7 @@ void Table::CheckPercent() {
 }
 
 void Table::nextbetExit(std::string_view text) {
+    TypedBet = text;
     CurrentBet = static_cast<float>(StrToInt(text));
     UnitSize = CurrentBet;
     BetUnits = 1.0f;

@@ -8,16 +8,16 @@
 namespace qv {
 
 void Table::AutoBtnClick() {
-    view.SetVisible(Ctl::StatsPanel, false);
+    ShowStatsPanel(false);
     if (NormalPlay()) {
         view.SetVisible(Ctl::Panel1, false);
         view.ProcessMessages();
         view.SetChecked(MenuItem::TWindow, false);
     }
-    if (view.IsVisible(Ctl::QPanel)) {
+    if (QuickLookShown) {
         QuickLookArmed = 0;
         view.SetChecked(MenuItem::QWindow, false);
-        view.SetVisible(Ctl::QPanel, false);
+        ShowQuickLookPanel(false);
         for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5})
             view.SetCaption(q, "");
     }
@@ -59,15 +59,26 @@ void Table::NormalPlay1Click() {
     BackgroundFile[2] = '2';
     view.LoadBackground(BackgroundFile.data());
     view.SetVisible(Ctl::nextbet, true);
-    view.SetCaption(Ctl::nextbet, FormatGeneral(CurrentBet));
+    TypedBet = FormatGeneral(CurrentBet);
+    view.SetCaption(Ctl::nextbet, TypedBet);
     UnitSize = CurrentBet;
     BetUnits = 1.0f;
     view.SetVisible(Ctl::Panel1, false);
     view.SetChecked(MenuItem::TWindow, false);
     view.SetEnabled(MenuItem::Quick1, false);
     view.SetChecked(MenuItem::QWindow, false);
-    view.SetVisible(Ctl::QPanel, false);
+    ShowQuickLookPanel(false);
     view.ProcessMessages();
+}
+
+void Table::ShowStatsPanel(bool shown) {
+    StatsShown = shown;
+    view.SetVisible(Ctl::StatsPanel, shown);
+}
+
+void Table::ShowQuickLookPanel(bool shown) {
+    QuickLookShown = shown;
+    view.SetVisible(Ctl::QPanel, shown);
 }
 
 void Table::ShowTesterMode() {

@@ -26,7 +26,7 @@ bool Table::DealNowClick(std::int64_t nowSeconds) {
     view.SetVisible(Ctl::Panel2, true);
     DealCards();
     ShowPerHand();
-    if (view.IsVisible(Ctl::StatsPanel)) {
+    if (StatsShown) {
         view.SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(TotalWagered)));
         if (TotalWagered != 0)
             view.SetCaption(Ctl::ELabel,

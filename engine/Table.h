@@ -197,6 +197,14 @@ public:
     bool KeepHistory = true;
     // Whether the quick-look lines are written (kept as the tag of Q1).
     int QuickLookArmed = 0;
+    // What the table shows besides the cards, kept here and mirrored by the view: the
+    // statistics panel, the quick-look panel, and the text of the typed-bet box as last set by
+    // the table or left by the player.
+    bool StatsShown = false;
+    bool QuickLookShown = false;
+    std::string TypedBet;
+    void ShowStatsPanel(bool shown);
+    void ShowQuickLookPanel(bool shown);
     // test8 shows the word "reset".
     bool Test8ShowsReset = false;
 

@@ -78,12 +78,8 @@ public:
     // A number in the general format; the view may format it when it next paints.
     virtual void SetNumber(Ctl control, double value) = 0;
     virtual void SetVisible(Ctl control, bool visible) = 0;
-    virtual bool IsVisible(Ctl control) const = 0;
     virtual void SetChecked(MenuItem item, bool checked) = 0;
     virtual void SetEnabled(MenuItem item, bool enabled) = 0;
-
-    // The text typed into an edit box (the typed bet).
-    virtual std::string EditText(Ctl control) const = 0;
 
     // Lets pending window messages run (repaints, clicks, menu commands), nested.
     virtual void ProcessMessages() = 0;
@@ -101,10 +97,8 @@ public:
     void SetCaption(Ctl, std::string_view) override {}
     void SetNumber(Ctl, double) override {}
     void SetVisible(Ctl, bool) override {}
-    bool IsVisible(Ctl) const override { return false; }
     void SetChecked(MenuItem, bool) override {}
     void SetEnabled(MenuItem, bool) override {}
-    std::string EditText(Ctl) const override { return {}; }
     void ProcessMessages() override {}
     void Alarm() override {}
 };

@@ -168,12 +168,6 @@ void TForm1::SetEnabled(MenuItem item, bool enabled) {
     if (QAction* a = menuItems_[static_cast<std::size_t>(item)]) a->setEnabled(enabled);
 }
 
-std::string TForm1::EditText(Ctl control) const {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(controls_[Index(control)]))
-        return edit->text().toStdString();
-    return {};
-}
-
 void TForm1::Alarm() {
     FlushNumbers();
     if (!windows_.HitLimit) return;

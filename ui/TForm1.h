@@ -62,10 +62,9 @@ public:
     void SetCaption(Ctl control, std::string_view text) override;
     void SetNumber(Ctl control, double value) override;
     void SetVisible(Ctl control, bool visible) override;
-    bool IsVisible(Ctl control) const override;
+    bool IsVisible(Ctl control) const;
     void SetChecked(MenuItem item, bool checked) override;
     void SetEnabled(MenuItem item, bool enabled) override;
-    std::string EditText(Ctl control) const override;
     void ProcessMessages() override;
     void Alarm() override;
 

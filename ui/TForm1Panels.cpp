@@ -33,7 +33,7 @@ void TForm1::RefreshGraph() {
 
 void TForm1::Stats1Click() {
     Table& t = *table_;
-    SetVisible(Ctl::StatsPanel, true);
+    t.ShowStatsPanel(true);
     SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(t.TotalWagered)));
     SetCaption(Ctl::PHLabel, FormatTotals(3, t.PerHand()));
     if (t.TotalWagered != 0)
@@ -43,7 +43,7 @@ void TForm1::Stats1Click() {
         FlushNumbers();
         ui::ProcessMessages();
         Wait(2000);
-        SetVisible(Ctl::StatsPanel, false);
+        t.ShowStatsPanel(false);
     }
 }
 
@@ -51,7 +51,7 @@ void TForm1::QWindowClick() {
     QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::QWindow)];
     if (item->isChecked()) {
         item->setChecked(false);
-        SetVisible(Ctl::QPanel, false);
+        table_->ShowQuickLookPanel(false);
         return;
     }
     SetCaption(Ctl::Q1, "If there is no special progression");
@@ -60,7 +60,7 @@ void TForm1::QWindowClick() {
         SetCaption(q, "");
     item->setChecked(true);
     table_->QuickLookArmed = 1;
-    SetVisible(Ctl::QPanel, true);
+    table_->ShowQuickLookPanel(true);
     ProcessMessages();
 }
 

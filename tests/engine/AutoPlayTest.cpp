@@ -105,7 +105,7 @@ TEST(Modes, ResetInBothModes) {
     EXPECT_EQ(view.Caption(Ctl::test5), "0");
 
     table.NormalPlay1Click();
-    view.SetCaption(Ctl::nextbet, "5");
+    table.nextbetExit("5"); // the player types 5 and leaves the box
     table.BankRoll = 800;
     table.BitBtn1Click();
     EXPECT_TRUE(table.NormalPlay());

@@ -31,10 +31,9 @@ public:
     void SetCaption(Ctl c, std::string_view text) override { captions[Index(c)] = text; }
     void SetNumber(Ctl c, double value) override { captions[Index(c)] = FormatGeneral(value); }
     void SetVisible(Ctl c, bool v) override { visible[Index(c)] = v; }
-    bool IsVisible(Ctl c) const override { return visible[Index(c)]; }
+    bool IsVisible(Ctl c) const { return visible[Index(c)]; }
     void SetChecked(MenuItem m, bool v) override { checked[static_cast<std::size_t>(m)] = v; }
     void SetEnabled(MenuItem m, bool v) override { enabled[static_cast<std::size_t>(m)] = v; }
-    std::string EditText(Ctl c) const override { return captions[Index(c)]; }
     void ProcessMessages() override { ++messageRuns; }
     void Alarm() override {
         ++alarms;
