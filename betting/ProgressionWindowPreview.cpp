@@ -2,10 +2,10 @@
 // through runs of losses and of wins, in units and dollars at the options window's unit and
 // table limits. The betting engine works it out; this only shows it.
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QCheckBox>
 #include <QTableWidget>
 
 #include "ProgressionWindow.h"
@@ -28,7 +28,11 @@ QString Number(float value) {
 QString Ordinal(int n) {
     const int tens = n % 100 / 10;
     const int last = n % 10;
-    const char* suffix = tens == 1 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    const char* suffix = tens == 1   ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
     return QString::number(n) + suffix;
 }
 
@@ -41,8 +45,8 @@ QString LimitWords(const PreviewBet& bet) {
 
 // The unit and table limits of the settings, in words.
 QString GameWords(const SettingsImage& s) {
-    const QString unit = QString::fromLatin1(s.Text(game::BetUnitText).data(),
-                                             static_cast<qsizetype>(s.Text(game::BetUnitText).size()));
+    const QString unit = QString::fromLatin1(
+        s.Text(game::BetUnitText).data(), static_cast<qsizetype>(s.Text(game::BetUnitText).size()));
     return QStringLiteral("At a unit of %1, table limits $%2 to $%3:")
         .arg(s[game::BetUnit] == 0 ? "$" + unit : unit + "% of the bankroll")
         .arg(s[game::BetLLim])
@@ -69,7 +73,8 @@ void TProgression::BuildPreview() {
     preview_ = new QTableWidget(kRows, 3, frame);
     preview_->setObjectName("Preview");
     preview_->setFont(SansFont(11));
-    preview_->setHorizontalHeaderLabels({"Losses\nin a row", "Wins\nin a row", "Losses,\nthen a win"});
+    preview_->setHorizontalHeaderLabels(
+        {"Losses\nin a row", "Wins\nin a row", "Losses,\nthen a win"});
     QStringList rows{"first"};
     for (int n = 1; n < kRows; ++n)
         rows << QString::number(n);
@@ -115,7 +120,8 @@ void TProgression::RefreshPreview() {
         const int marked = FirstLimited(run);
         for (int n = 0; n < kRows; ++n) {
             const PreviewBet& bet = run[static_cast<std::size_t>(n)];
-            auto* cell = new QTableWidgetItem(Number(bet.units) + "  \u00b7  $" + Number(bet.dollars));
+            auto* cell =
+                new QTableWidgetItem(Number(bet.units) + "  \u00b7  $" + Number(bet.dollars));
             cell->setTextAlignment(Qt::AlignCenter);
             if (n == marked) {
                 QFont f = preview_->font();
@@ -140,10 +146,12 @@ void TProgression::ShowPreviewNote(const ProgressionPreview& preview, const Sett
     const int afterWin = FirstLimited(preview.winAfterLosses);
     if (losses >= 0)
         lines << QStringLiteral("<font color=#be0000>Losses in a row: the %1 bet, %2.</font>")
-                     .arg(Ordinal(losses + 1), LimitWords(preview.losses[static_cast<std::size_t>(losses)]));
+                     .arg(Ordinal(losses + 1),
+                          LimitWords(preview.losses[static_cast<std::size_t>(losses)]));
     if (wins >= 0)
         lines << QStringLiteral("<font color=#be0000>Wins in a row: the %1 bet, %2.</font>")
-                     .arg(Ordinal(wins + 1), LimitWords(preview.wins[static_cast<std::size_t>(wins)]));
+                     .arg(Ordinal(wins + 1),
+                          LimitWords(preview.wins[static_cast<std::size_t>(wins)]));
     if (afterWin > 0)
         lines << QStringLiteral("<font color=#be0000>A win after %1 losses: %2.</font>")
                      .arg(afterWin)

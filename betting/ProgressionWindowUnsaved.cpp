@@ -31,9 +31,11 @@ QString TProgression::StepName(int group) const {
     const StepOffsets& at = shown_[static_cast<std::size_t>(group)];
     if (group == 0) return QStringLiteral("the Default Action");
     if (group == 1)
-        return QStringLiteral("after %1 Wins and %2 Losses").arg(at.action / 10).arg(at.action % 10);
-    static const char* const kCounted[6] = {"", "", "Wins In a Row", "Losses In a Row",
-                                            "Winning Progressions", "Losing Progressions"};
+        return QStringLiteral("after %1 Wins and %2 Losses")
+            .arg(at.action / 10)
+            .arg(at.action % 10);
+    static const char* const kCounted[6] = {
+        "", "", "Wins In a Row", "Losses In a Row", "Winning Progressions", "Losing Progressions"};
     return QStringLiteral("after %1 %2")
         .arg(at.action - kTableBase[static_cast<std::size_t>(group)])
         .arg(kCounted[group]);

@@ -26,17 +26,19 @@ constexpr SystemSteps kParoli[] = {
     {kWins, 1, 2, kTimes, 2}, {kWins, 3, 3, kSet, 1, true}, {kLosses, 1, 1, kSet, 1}};
 constexpr SystemSteps kReverseMartingale[] = {{kWins, 1, 10, kTimes, 2, true},
                                               {kLosses, 1, 1, kSet, 1}};
-constexpr SystemSteps kOneThreeTwoSix[] = {{kWins, 1, 1, kSet, 3}, {kWins, 2, 2, kSet, 2},
-                                           {kWins, 3, 3, kSet, 6}, {kWins, 4, 4, kSet, 1, true},
+constexpr SystemSteps kOneThreeTwoSix[] = {{kWins, 1, 1, kSet, 3},
+                                           {kWins, 2, 2, kSet, 2},
+                                           {kWins, 3, 3, kSet, 6},
+                                           {kWins, 4, 4, kSet, 1, true},
                                            {kLosses, 1, 1, kSet, 1}};
 // The table minimum of one unit keeps the bet from falling below one unit.
 constexpr SystemSteps kDAlembert[] = {{kLosses, 1, 10, kAdd, 1, true},
                                       {kWins, 1, 10, kTake, 1, true}};
 // 1, 1, 2, 3, 5, 8, 13, 21: each bet after a loss is the sum of the two before it. The next,
 // 34, would need a step of 13 units, more than a step adds: the bet stays at 21 instead.
-constexpr SystemSteps kFibonacciTo21[] = {
-    {kLosses, 2, 3, kAdd, 1}, {kLosses, 4, 4, kAdd, 2}, {kLosses, 5, 5, kAdd, 3},
-    {kLosses, 6, 6, kAdd, 5}, {kLosses, 7, 7, kAdd, 8}, {kWins, 1, 1, kSet, 1}};
+constexpr SystemSteps kFibonacciTo21[] = {{kLosses, 2, 3, kAdd, 1}, {kLosses, 4, 4, kAdd, 2},
+                                          {kLosses, 5, 5, kAdd, 3}, {kLosses, 6, 6, kAdd, 5},
+                                          {kLosses, 7, 7, kAdd, 8}, {kWins, 1, 1, kSet, 1}};
 constexpr SystemSteps kDoubleAfterTwoLosses[] = {{kLosses, 2, 10, kTimes, 2},
                                                  {kWins, 1, 1, kSet, 1}};
 

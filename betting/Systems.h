@@ -25,9 +25,9 @@ struct SystemSteps {
 };
 
 struct BettingSystem {
-    std::string_view file;        // its options file, within the systems folder
-    std::string_view name;        // as menus list it
-    std::string_view description; // one line
+    std::string_view file;              // its options file, within the systems folder
+    std::string_view name;              // as menus list it
+    std::string_view description;       // one line
     std::span<const SystemSteps> steps; // none: the progression is off
 };
 

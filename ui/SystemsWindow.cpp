@@ -47,13 +47,13 @@ TSystems::TSystems(QWidget* parent) : Window(parent) {
     list_->setObjectName("SystemList");
     for (const BettingSystem& system : ShippedSystems())
         if (QFileInfo::exists(FilePath(system))) AddRow(list_, system);
-    auto* heading = new QLabel(list_->count() > 0
-                                   ? "Choose a betting system. It opens in the options window "
-                                     "on the default game, where \"Run Test With New "
-                                     "Settings\" starts it."
-                                   : "No betting system was found in the systems folder of the "
-                                     "data folder.",
-                               this);
+    auto* heading =
+        new QLabel(list_->count() > 0 ? "Choose a betting system. It opens in the options window "
+                                        "on the default game, where \"Run Test With New "
+                                        "Settings\" starts it."
+                                      : "No betting system was found in the systems folder of the "
+                                        "data folder.",
+                   this);
     heading->setWordWrap(true);
 
     open_ = new QPushButton("&Open", this);

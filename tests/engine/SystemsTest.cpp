@@ -32,8 +32,8 @@ TEST(Systems, ShippedFilesAreWhatTheGeneratorWritesAndNothingElse) {
         std::ifstream in(SystemPath(system.file), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         const SettingsImage expected = SystemSettings(system);
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.bytes.begin(),
-                               expected.bytes.end()))
+        EXPECT_TRUE(
+            std::equal(bytes.begin(), bytes.end(), expected.bytes.begin(), expected.bytes.end()))
             << system.file << ": run optionsgen --systems resources/data/systems";
     }
     for (const auto& entry : fs::directory_iterator(SystemPath("")))

@@ -73,7 +73,7 @@ TEST_F(ProgressionEditing, SaveToStepsFillsTheStepsFromTheOneShownToTen) {
         EXPECT_EQ(Get<QPushButton>("SaveToLast3")->text(),
                   QStringLiteral("Save to steps %1\u201310").arg(from));
         Click("Edit3");
-        Choose("Action3", 4); // multiply bet by
+        Choose("Action3", 4);      // multiply bet by
         Arrow("UpDown3", true, 4); // 2
         Click("SaveToLast3");
         for (int n = 1; n <= 10; ++n) {
@@ -95,8 +95,9 @@ TEST_F(ProgressionEditing, MovingToAnotherStepWithAChangedStepAsks) {
         int shownStep; // the step shown afterwards
         bool editing;  // still editing the changed step
     };
-    for (const Case& c : {Case{QMessageBox::Save, 2, 2, false}, Case{QMessageBox::Discard, 0, 2, false},
-                          Case{QMessageBox::Cancel, 0, 1, true}}) {
+    for (const Case& c :
+         {Case{QMessageBox::Save, 2, 2, false}, Case{QMessageBox::Discard, 0, 2, false},
+          Case{QMessageBox::Cancel, 0, 1, true}}) {
         SCOPED_TRACE(c.answer);
         Click("Clear1");
         Click("Edit3");
@@ -106,7 +107,9 @@ TEST_F(ProgressionEditing, MovingToAnotherStepWithAChangedStepAsks) {
         EXPECT_EQ(Byte(prog::LossesInRow + 1), c.stored);
         EXPECT_EQ(Get<SpinButton>("Num3UpDown")->Position(), c.shownStep);
         EXPECT_EQ(Get<QComboBox>("Action3")->isEnabled(), c.editing);
-        EXPECT_EQ(Get<QComboBox>("Action3")->currentIndex(), c.editing ? 2 : c.shownStep == 2 ? 0 : 2);
+        EXPECT_EQ(Get<QComboBox>("Action3")->currentIndex(), c.editing          ? 2
+                                                             : c.shownStep == 2 ? 0
+                                                                                : 2);
     }
     // A step opened for editing and left as it was moves on without a word.
     Click("Clear1");
@@ -165,14 +168,15 @@ TEST_F(MartingalePreview, MarksTheSixthBetOfALosingRunWhichTheMaximumCuts) {
             EXPECT_EQ(Marked(row, column), row == 5 && column == 0) << row << "," << column;
     EXPECT_EQ(Cell(7, 2), QStringLiteral("1  \u00b7  $10")); // seven losses, then a win
     EXPECT_EQ(Get<QLabel>("PreviewGame")->text(), "At a unit of $10, table limits $10 to $250:");
-    EXPECT_TRUE(Get<QLabel>("PreviewNote")->text().contains(
-        "Losses in a row: the 6th bet, $320 cut to the $250 maximum."));
+    EXPECT_TRUE(Get<QLabel>("PreviewNote")
+                    ->text()
+                    .contains("Losses in a row: the 6th bet, $320 cut to the $250 maximum."));
 }
 
 TEST_F(MartingalePreview, ShowsTheStepsAsTheyAreSaved) {
     Arrow("Num3UpDown", true, 3); // 4 losses in a row
     Click("Edit3");
-    Choose("Action3", 0); // do nothing
+    Choose("Action3", 0);                                      // do nothing
     EXPECT_EQ(Cell(4, 0), QStringLiteral("16  \u00b7  $160")); // not saved yet
     Click("Save3");
     EXPECT_EQ(Cell(4, 0), QStringLiteral("8  \u00b7  $80"));

@@ -45,7 +45,8 @@ void ClickRow(QListWidget* list, const QString& name) {
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
         if (item->data(Qt::AccessibleTextRole).toString() != name) continue;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
         return;
     }
     ADD_FAILURE() << "no row " << name.toStdString();
