@@ -1,10 +1,12 @@
 #include "ProgressionWindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <istream>
 #include <ostream>
@@ -28,10 +30,6 @@ constexpr int kRowHeight = 22;
 constexpr int kEditX = 452;
 constexpr int kSaveX = 530;
 constexpr int kButtonWidth = 70;
-
-// The first byte of each ten-step table (steps are 1..10).
-constexpr std::array<int, 6> kTableBase = {
-    0, 0, prog::WinsInRow, prog::LossesInRow, prog::WinningProgs, prog::LosingProgs};
 
 QLabel* AddLabel(const QString& text, QWidget* parent, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -82,7 +80,7 @@ int ActionItem(std::uint8_t code) {
 TProgression::TProgression(QWidget* parent) : Window(parent) {
     setObjectName("Progression");
     setWindowTitle("Progression Programming");
-    setFixedSize(632, 453);
+    setFixedSize(kPreviewX + kPreviewWidth + 8, 453);
     setFont(SansFont(12));
     UseSettingsPalette(this);
 
@@ -90,6 +88,8 @@ TProgression::TProgression(QWidget* parent) : Window(parent) {
     BuildDefaultRow();
     BuildGroups();
     BuildBottom();
+    BuildPreview();
+    shown_[0] = {prog::DefaultAction, prog::DefOption, -1, -1};
 }
 
 // --- layout ---
@@ -100,6 +100,7 @@ void TProgression::BuildTopLine() {
     sbUpDown_ = AddCount("SBEdit", "SBUpDown", prog::StartBet.minimum, prog::StartBet.maximum, this,
                          176, y);
     AddLabel("unit bet.", this, 228, y);
+    connect(sbUpDown_, &SpinButton::Clicked, this, Handler([this] { RefreshPreview(); }));
     AddLabel("Reset Progression after", this, 338, y);
     prUpDown_ = AddCount("ProgReset", "PRUpDown", prog::ProgReset.minimum, prog::ProgReset.maximum,
                          this, 486, y);
@@ -174,7 +175,7 @@ void TProgression::BuildGroupFrame(int group, int y) {
     row.count = AddCount("Num" + suffix, "Num" + suffix + "UpDown", group == 1 ? 0 : table.first,
                          group == 1 ? prog::WLAction.last / 10 : table.last, frame, 48, line1);
     AddLabel(kCountText[group], frame, 102, line1);
-    connect(row.count, &SpinButton::Clicked, this, Handler([this, group] { SetSequence(group); }));
+    connect(row.count, &SpinButton::Clicked, this, Handler([this, group] { CountClick(group); }));
     if (group == 1) BuildLossCount(frame, line1);
 
     BuildAmount(group, frame, 10, line2, suffix);
@@ -183,6 +184,13 @@ void TProgression::BuildGroupFrame(int group, int y) {
     row.endSeq->setGeometry(280, line2, 110, kRowHeight);
     row.endSeq->setEnabled(false);
     if (group == 1) BuildProgKind(frame, line2);
+    if (group >= 2) {
+        QPushButton* toLast = saveToLast_[static_cast<std::size_t>(group)] =
+            AddButton("", "SaveToLast" + suffix, frame, kEditX, line2 - 2);
+        toLast->setFixedWidth(kSaveX + kButtonWidth - kEditX);
+        connect(toLast, &QPushButton::clicked, this,
+                Handler([this, group] { SaveToLastStep(group); }));
+    }
     auto* edit = AddButton("Edit", "Edit" + suffix, frame, kEditX, line1 - 2);
     auto* save = AddButton("Save", "Save" + suffix, frame, kSaveX, line1 - 2);
     connect(edit, &QPushButton::clicked, this, Handler([this, group] { EditClick(group); }));
@@ -255,8 +263,11 @@ TProgression::StepOffsets TProgression::Offsets(int group) const {
         const int i = groups_[1].count->Position() * 10 + lossUpDown_->Position();
         return {prog::WLAction + i, prog::WLAmount + i, prog::WLEndSeq + i, prog::WLKind + i};
     }
+    return TableOffsets(group, groups_[static_cast<std::size_t>(group)].count->Position());
+}
+
+TProgression::StepOffsets TProgression::TableOffsets(int group, int n) const {
     const int base = kTableBase[static_cast<std::size_t>(group)];
-    const int n = groups_[static_cast<std::size_t>(group)].count->Position();
     return {base + n, base + 10 + n, base + 20 + n, -1};
 }
 
@@ -266,6 +277,14 @@ void TProgression::SetSequence(int group) {
     else
         RestoreSettings(group);
     SetUnits(group);
+    const auto g = static_cast<std::size_t>(group);
+    shown_[g] = Offsets(group);
+    editing_[g] = false;
+    if (QPushButton* toLast = saveToLast_[g]) {
+        const int n = groups_[g].count->Position();
+        toLast->setText(n < 10 ? QStringLiteral("Save to steps %1\u201310").arg(n)
+                               : QStringLiteral("Save to step 10"));
+    }
 }
 
 void TProgression::RestoreWLSettings() {
@@ -320,21 +339,34 @@ void TProgression::SeeGroup(int group, bool amountVisible, bool unitsVisible) {
     row.units->setVisible(unitsVisible);
 }
 
-void TProgression::SaveButton(int group) {
-    const StepOffsets at = Offsets(group);
+// Writes the step the group's controls show at the offsets given (group 0: the default action).
+void TProgression::StoreStep(int group, const StepOffsets& at) {
     const Group& row = groups_[static_cast<std::size_t>(group)];
     // An item index is stored as its low 8 bits.
     record_[static_cast<std::size_t>(at.action)] =
         static_cast<std::uint8_t>(row.action->currentIndex());
     record_[static_cast<std::size_t>(at.amount)] =
         static_cast<std::uint8_t>(row.amountUpDown->Position());
+    if (group == 0) return;
     record_[static_cast<std::size_t>(at.endSeq)] = row.endSeq->isChecked() ? 1 : 0;
     if (group == 1)
         record_[static_cast<std::size_t>(at.kind)] = loseProg_->isChecked()  ? 2
                                                      : winProg_->isChecked() ? 1
                                                                              : 0;
+}
+
+void TProgression::SaveButton(int group) {
+    StoreStep(group, Offsets(group));
     EnableGroup(group, false);
+    editing_[static_cast<std::size_t>(group)] = false;
     progEnable_->setChecked(true);
+    RefreshPreview();
+}
+
+void TProgression::SaveToLastStep(int group) {
+    for (int n = groups_[static_cast<std::size_t>(group)].count->Position(); n <= 10; ++n)
+        StoreStep(group, TableOffsets(group, n));
+    SaveButton(group);
 }
 
 // With "divide bet by" chosen, an amount of 0 becomes half a unit, so that no step divides by 0.
@@ -358,6 +390,8 @@ void TProgression::FormShow() {
     SetUnits(0);
     for (int g = 1; g <= 5; ++g)
         SetSequence(g);
+    editing_[0] = false;
+    RefreshPreview();
     exit1_->setFocus();
 }
 
@@ -368,6 +402,7 @@ void TProgression::FormClose() {
 }
 
 void TProgression::EditClick(int group) {
+    editing_[static_cast<std::size_t>(group)] = true;
     if (group != 0) {
         EnableGroup(group, true);
         return;
@@ -390,14 +425,15 @@ void TProgression::AmountUpDownClick(int group) {
 
 void TProgression::SaveDefaultClick() {
     Group& row = groups_[0];
-    record_[prog::DefaultAction] = static_cast<std::uint8_t>(row.action->currentIndex());
-    record_[prog::DefOption] = static_cast<std::uint8_t>(row.amountUpDown->Position());
+    StoreStep(0, shown_[0]);
+    editing_[0] = false;
     record_[prog::ProgReset] = static_cast<std::uint8_t>(prUpDown_->Position());
     record_[prog::StartBet] = static_cast<std::uint8_t>(sbUpDown_->Position());
     row.action->setEnabled(false);
     row.amount->setEnabled(false);
     row.amountUpDown->setEnabled(false);
     progEnable_->setChecked(true);
+    RefreshPreview();
 }
 
 void TProgression::WinProgClick() {
@@ -410,6 +446,7 @@ void TProgression::LoseProgClick() {
 
 void TProgression::ProgEnableClick() {
     record_[prog::ProgEnable] = progEnable_->isChecked() ? 7 : 0;
+    RefreshPreview();
 }
 
 void TProgression::Clear1Click() {
@@ -425,6 +462,8 @@ void TProgression::Clear1Click() {
     ProcessMessages();
     for (int g = 1; g <= 5; ++g)
         SetSequence(g);
+    editing_[0] = false;
+    RefreshPreview();
 }
 
 void TProgression::Exit1Click() {

@@ -2,11 +2,14 @@
 // TProgression, "Progression Programming": the editor of the betting progression. It works on
 // its own copy of the 525-byte progression record and shows one step of each table at a time:
 // the user picks a step with the count spin buttons, presses Edit, changes it and presses
-// Save, which stores the step in the record.
+// Save, which stores the step in the record. Beside the steps, a preview shows what the saved
+// progression bets through runs of losses and wins at the current unit and table limits.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <vector>
 
 #include "betting/Records.h"
 #include "ui/Window.h"
@@ -16,6 +19,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
+
+namespace qv {
+struct ProgressionPreview;
+}
 
 namespace qv::ui {
 
@@ -48,6 +56,16 @@ public:
     void SeeGroup(int group, bool amountVisible, bool unitsVisible);
     // Stores the step shown in a group (1 to 5).
     void SaveButton(int group);
+    // Stores the step shown in a ten-step table (group 2 to 5) as its steps n to 10 too, n
+    // being the step shown.
+    void SaveToLastStep(int group);
+
+    // Where the game settings of the preview come from (the unit and the table limits): the
+    // options window's controls. Without a source, the settings of a first test.
+    void SetGameSettingsSource(std::function<SettingsImage()> source);
+    // Works out the preview again from the saved steps.
+    void RefreshPreview();
+    QTableWidget* Preview() const { return preview_; }
 
     // --- handlers ---
     void EditClick(int group);         // Edit1Click .. Edit5Click, EditDefaultClick (0)
@@ -60,12 +78,15 @@ public:
     void Clear1Click();
     void Exit1Click();
 
-    void Num1UpDownClick() { SetSequence(1); }
-    void LossUpDownClick() { SetSequence(1); }
-    void Num2UpDownClick() { SetSequence(2); }
-    void Num3UpDownClick() { SetSequence(3); }
-    void Num4UpDownClick() { SetSequence(4); }
-    void Num5UpDownClick() { SetSequence(5); }
+    // The count spin buttons: another step is shown, once a changed step has been saved or
+    // given up.
+    void CountClick(int group);
+    void Num1UpDownClick() { CountClick(1); }
+    void LossUpDownClick() { CountClick(1); }
+    void Num2UpDownClick() { CountClick(2); }
+    void Num3UpDownClick() { CountClick(3); }
+    void Num4UpDownClick() { CountClick(4); }
+    void Num5UpDownClick() { CountClick(5); }
     void Save1Click() { SaveButton(1); }
     void Save2Click() { SaveButton(2); }
     void Save3Click() { SaveButton(3); }
@@ -75,8 +96,17 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    // Leaving with a step changed and not saved asks whether to save it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The preview stands at the right of the steps.
+    static constexpr int kPreviewX = 632;
+    static constexpr int kPreviewWidth = 300;
+    // The first byte of each ten-step table, by group (2 to 5; steps are 1..10).
+    static constexpr std::array<int, 6> kTableBase = {
+        0, 0, prog::WinsInRow, prog::LossesInRow, prog::WinningProgs, prog::LosingProgs};
+
     // The controls of one row: the default row (0) or a step table (1 to 5).
     struct Group {
         QComboBox* action = nullptr;
@@ -99,12 +129,36 @@ private:
     void BuildProgKind(QWidget* frame, int y);
     void BuildAmount(int group, QWidget* parent, int x, int y, const QString& suffix);
     void BuildBottom();
+    void BuildPreview();
     StepOffsets Offsets(int group) const;
+    // Step n of a ten-step table (group 2 to 5).
+    StepOffsets TableOffsets(int group, int n) const;
+    void StoreStep(int group, const StepOffsets& at);
     void DivideGuard(int group);
     void ShowAmount(int group);
+    // Whether the group is being edited and its controls differ from the step they show.
+    bool Unsaved(int group) const;
+    // Asks whether to save the changed steps of the groups given: saves them, or gives them
+    // up, or (returning false) leaves them as they are when the user cancels.
+    bool AskToSave(const std::vector<int>& groups);
+    // What a group's shown step is, for the user: "after 3 Losses In a Row".
+    QString StepName(int group) const;
+    // Moves a group's count spin buttons back to the step it shows.
+    void ReturnToShownStep(int group);
+    // The settings the preview works on: the game settings with the saved progression.
+    SettingsImage PreviewSettings() const;
+    void ShowPreviewNote(const ProgressionPreview& preview, const SettingsImage& s);
 
     Bytes record_{};
     std::array<Group, 6> groups_{};
+    // The step each group shows (group 0: the default action) and whether it is being edited.
+    std::array<StepOffsets, 6> shown_{};
+    std::array<bool, 6> editing_{};
+    std::array<QPushButton*, 6> saveToLast_{}; // groups 2 to 5
+    std::function<SettingsImage()> gameSettings_;
+    QTableWidget* preview_ = nullptr;
+    QLabel* previewGame_ = nullptr;
+    QLabel* previewNote_ = nullptr;
     SpinButton* lossUpDown_ = nullptr;
     SpinButton* sbUpDown_ = nullptr;
     SpinButton* prUpDown_ = nullptr;

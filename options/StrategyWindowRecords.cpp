@@ -25,6 +25,8 @@ void TStrategy::ReadRecords(std::istream& in) {
 }
 
 void TStrategy::Button1Click() {
+    // The editor's preview bets at the unit and table limits these controls show now.
+    windows_.Progression->SetGameSettingsSource([this] { return SettingsFromControls(); });
     ShowModal(*windows_.Progression);
 }
 

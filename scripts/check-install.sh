@@ -4,7 +4,8 @@
 # in a mount namespace of its own, where unshare is permitted). Checks that
 #   - the install holds the programs, their data and the desktop's files, and nothing else;
 #   - the installed quorvane-sim gives the build's signature;
-#   - the installed quorvane starts offscreen, fills a fresh data folder and takes a snapshot;
+#   - the installed quorvane starts offscreen, fills a fresh data folder (the betting systems
+#     included) and takes a snapshot;
 #   - the README's GNU parallel recipe, run as local jobs, merges into the one run's report.
 # Usage: scripts/check-install.sh [BUILD_DIR]   (default build/, already built)
 set -euo pipefail
@@ -27,6 +28,11 @@ share/man/man6/quorvane-sim.6.gz
 share/man/man6/quorvane.6.gz
 share/metainfo/org.quorvane.Quorvane.metainfo.xml
 share/quorvane/chartdata/o2l15xp6w472.sav'
+# The betting systems, in a folder of their own.
+for system in flat martingale paroli reverse-martingale 1-3-2-6 dalembert fibonacci-to-21 \
+              double-after-two-losses; do
+  expected+=$'\n'"share/quorvane/systems/$system.sav"
+done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/quorvane.png"
 done
@@ -76,6 +82,7 @@ ok "installed quorvane-sim: signature $installed_signature, as the build's"
 [ "$(head -c 8 "$work/elsewhere/table.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
   fail "the installed quorvane took no snapshot"
 [ -f "$work/data/chartdata/o2l15xp6w472.sav" ] || fail "the data folder was not filled"
+[ "$(ls "$work/data/systems" | wc -l)" -eq 8 ] || fail "the data folder lacks the betting systems"
 ok "installed quorvane: snapshot of the table taken, data folder filled"
 
 # The README's GNU parallel recipe, with local jobs in place of the two hosts.

@@ -43,6 +43,9 @@ public:
     // it was left with "Exit Without Changing Settings".
     void Strategy1Click();
     void OptButtonClick() { Strategy1Click(); }
+    // "Open a System": a shipped betting system chosen from a list is opened in the options
+    // window, as its Open button opens a file, and handed over as any settings are.
+    void OpenSystemClick();
     void Chart1Click();
     void About1Click();
     void ContentsClick();

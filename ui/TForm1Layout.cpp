@@ -258,6 +258,9 @@ void TForm1::BuildMenu() {
     QMenu* options = bar->addMenu("&Options");
     connect(options->addAction("&Configure"), &QAction::triggered, this,
             Command([this] { Strategy1Click(); }));
+    QAction* openSystem = options->addAction(QStringLiteral("Open a S&ystem\u2026"));
+    openSystem->setObjectName("OpenSystem");
+    connect(openSystem, &QAction::triggered, this, Command([this] { OpenSystemClick(); }));
     connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
             Command([this] { Shuffle1Click(); }));
     options->addSeparator();

@@ -1,8 +1,9 @@
-// The table window's commands that open other windows: charts, about and help.
+// The table window's commands that open other windows: charts, systems, about and help.
 
 #include "AboutBox.h"
 #include "ChartsWindow.h"
 #include "HelpWindow.h"
+#include "SystemsWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
 #include "options/StrategyWindow.h"
@@ -18,6 +19,14 @@ void TForm1::Chart1Click() {
         windows_.Charts->ChartData(s.NumDecks(), static_cast<char>(s[game::DlrOptions]),
                                    static_cast<char>(s[game::SurrOptions]),
                                    static_cast<char>(s[game::DAS]));
+}
+
+void TForm1::OpenSystemClick() {
+    if (!windows_.Strategy) return;
+    TSystems chooser(this);
+    if (ShowModal(chooser) != QDialog::Accepted || chooser.ChosenFile().isEmpty()) return;
+    windows_.Strategy->LoadOptionsData(chooser.ChosenFile(), true);
+    Strategy1Click();
 }
 
 void TForm1::About1Click() {

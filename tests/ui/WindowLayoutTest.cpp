@@ -17,6 +17,7 @@
 #include "ui/AboutBox.h"
 #include "ui/ChartsWindow.h"
 #include "ui/SplashScreen.h"
+#include "ui/SystemsWindow.h"
 
 namespace qv::ui {
 namespace {
@@ -86,6 +87,7 @@ TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
     TSplashScreen splash;
     TAboutBox about;
     TCharts charts;
+    TSystems systems;
     // The table with the widest texts it shows: the quick look's longest explanations, the
     // caption of an automatic run and of a missing chart.
     form->QWindowClick();
@@ -109,6 +111,7 @@ TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
         {"limit", hitLimit.get()},
         {"about", &about},
         {"charts", &charts},
+        {"systems", &systems},
     };
     for (const auto& [name, window] : windows)
         ExpectCentredAndWhole(window, name);
