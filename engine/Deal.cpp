@@ -66,7 +66,7 @@ void Table::DealCards() {
     ClearCardTable();
     EndAction.fill(0);
     EndSlot.fill(0);
-    view.SetNumber(Ctl::counter1, static_cast<double>(HandsDealt));
+    if (!quietView_) view.SetNumber(Ctl::counter1, static_cast<double>(HandsDealt));
 
     const int players = Settings.NumPlayers();
     DrawCard(0);
@@ -97,7 +97,7 @@ void Table::DealCards() {
     }
     AdjustWinnings();
     if (KeepHistory) History.Add(BankRoll);
-    view.SetNumber(Ctl::newwinnings, BankRoll);
+    if (!quietView_) view.SetNumber(Ctl::newwinnings, BankRoll);
     // A shoe that ran out during the deal began a new shoe, as the cut card does.
     if (shoe.RanOut()) CountUp(ShoeCount);
     if (shoe.CardPos > CutCard) {

@@ -47,11 +47,12 @@ void Table::AdjustWinnings() {
     Outcome.upperResets = Outcome.lowerResets = 0;
     // Player 1's rows in use come first; the others hold no result and no bet.
     int rows = 1;
-    for (int hand = 1; hand < kHandRows; ++hand)
-        rows += CardTable[FirstHandRow(hand)] != 0;
+    if (CardTable[FirstHandRow(1)] != 0) [[unlikely]]
+        for (int hand = 1; hand < kHandRows; ++hand)
+            rows += CardTable[FirstHandRow(hand)] != 0;
     // The money moves and the bets count into the total wagered: a doubled row twice.
     for (int r = 0; r < rows; ++r) {
-        if (HandResult[r] == 1.5f) view.ProcessMessages();
+        if (HandResult[r] == 1.5f && !quietView_) view.ProcessMessages();
         BankRoll += bet * HandResult[r];
         const int units = std::max(static_cast<int>(std::fabs(HandResult[r])), 1);
         TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
@@ -62,7 +63,8 @@ void Table::AdjustWinnings() {
 
     NetWins = TrackWinnings();
     ClampBet = true;
-    SettledUnits = UnitSize != 0 ? CurrentBet / UnitSize : 0;
+    // The bet in units, for bet tracking.
+    if (BTOn) SettledUnits = UnitSize != 0 ? CurrentBet / UnitSize : 0;
     if (UnitPercent != 0) CheckPercent();
     if (NetWins > 0) CountUp(WinCount);
     if (NetWins < 0) CountUp(LossCount);

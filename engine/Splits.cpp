@@ -35,6 +35,7 @@ char Table::TakeCard(int slot) {
 }
 
 void Table::SplitsVisible(int newRowStart) {
+    splitRowsUsed_ = true;
     PutCard(newRowStart, TakeCard(SplitSource));
     if (GraphicsOn()) {
         GetImage(newRowStart);

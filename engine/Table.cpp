@@ -7,7 +7,8 @@
 namespace qv {
 
 Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings, std::string dataDir)
-    : view(v), Settings(settings), shoe(seed), DataDir(std::move(dataDir)) {
+    : view(v), Settings(settings), shoe(seed), DataDir(std::move(dataDir)),
+      quietView_(!v.ShowsAnything()) {
     StartTest();
 }
 
@@ -16,13 +17,23 @@ void Table::ShuffleAndStart() {
         Shuffle();
 }
 
+template <int Count>
+void Table::ClearRows(int firstSlot) {
+    std::memset(CardTable.data() + firstSlot, 0, Count * kRowSlots);
+    std::memset(static_cast<void*>(Rows.data() + RowOf(firstSlot)), 0, Count * sizeof(RowCount));
+}
+
 // Empties the rows that can hold cards: those of the players in the game and the dealer's.
 void Table::ClearCardTable() {
     const int players = std::min(Settings.NumPlayers(), kMaxPlayers);
-    for (int p = 0; p < players; ++p) {
-        std::memset(CardTable.data() + PlayerStart(p), 0, kPlayerSlots);
-        std::memset(static_cast<void*>(Rows.data() + RowOf(PlayerStart(p))), 0,
-                    kHandRows * sizeof(RowCount));
+    // The rows of split hands hold cards only after a split: most deals leave them empty.
+    if (splitRowsUsed_) [[unlikely]] {
+        for (int p = 0; p < players; ++p)
+            ClearRows<kHandRows>(PlayerStart(p));
+        splitRowsUsed_ = false;
+    } else {
+        for (int p = 0; p < players; ++p)
+            ClearRows<1>(PlayerStart(p));
     }
     std::memset(CardTable.data() + kDealerRow, 0, kRowSlots);
     Rows[RowOf(kDealerRow)] = {};

@@ -257,6 +257,13 @@ private:
     char TakeCard(int slot);
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
+    // Empties `Count` rows from firstSlot on.
+    template <int Count>
+    void ClearRows(int firstSlot);
+    // A split put cards in the split rows since they were last cleared.
+    bool splitRowsUsed_ = true;
+    // The view shows nothing (a batch run): the per-deal figures are not sent to it.
+    bool quietView_ = false;
     void StopAtLimit(StopLimit limit);
     // The menu marks, picture and typed-bet box of Tester mode.
     void ShowTesterMode();

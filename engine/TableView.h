@@ -86,6 +86,9 @@ public:
 
     // A bankroll stop limit was reached: sound the alarm and show the limit window.
     virtual void Alarm() = 0;
+
+    // False for a view that shows nothing: the table then sends it nothing on each deal.
+    virtual bool ShowsAnything() const { return true; }
 };
 
 // A view that shows nothing.
@@ -101,6 +104,7 @@ public:
     void SetEnabled(MenuItem, bool) override {}
     void ProcessMessages() override {}
     void Alarm() override {}
+    bool ShowsAnything() const override { return false; }
 };
 
 } // namespace qv

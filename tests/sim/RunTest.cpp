@@ -93,7 +93,9 @@ TEST_F(Run, StopLimitsEndSessionsAndResetsAreCounted) {
         EXPECT_EQ(r.deals, 20000u);
         EXPECT_GT(upper, 10u);
         EXPECT_GT(lower, 10u);
-        if (amount == 0) EXPECT_EQ(lower, 20000u);
+        if (amount == 0) {
+            EXPECT_EQ(lower, 20000u);
+        }
         EXPECT_EQ(r.upperResets, upper);
         EXPECT_EQ(r.lowerResets, lower);
     }
