@@ -7,6 +7,7 @@
 #include "CountingView.h"
 #include "Hashing.h"
 #include "Progress.h"
+#include "SessionWatch.h"
 #include "Statistics.h"
 #include "TraceWriter.h"
 #include "engine/Table.h"
@@ -73,6 +74,8 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
         traceDue = trace->NextDue();
     }
 
+    std::uint64_t watchDue = hooks.watch ? hooks.watch->Start(table.BankRoll) : UINT64_MAX;
+
     Fnv1a64 signature;
     StreakTracker streaks;
     PeakTracker peaks(table.BankRoll);
@@ -119,6 +122,10 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
             trace->Row(deal, table.BankRoll);
             traceDue = trace->NextDue();
         }
+        if (deal == watchDue) [[unlikely]] {
+            watchDue = hooks.watch->At(deal, table.BankRoll);
+            if (watchDue == 0) break;
+        }
         if (hooks.progress && deal % kProgressStep == 0) [[unlikely]]
             hooks.progress->deals.fetch_add(kProgressStep, std::memory_order_relaxed);
     }
@@ -140,6 +147,7 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     r.stop = view.alarms > 0 ? StopOf(table) : StopKind::None;
     r.signature = signature.Value();
     if (trace) trace->Finish(deal, table.BankRoll);
+    if (hooks.watch) hooks.watch->Finish(deal, table.BankRoll);
     if (hooks.progress) {
         hooks.progress->deals.fetch_add(deal % kProgressStep, std::memory_order_relaxed);
         hooks.progress->dealsOfDone.fetch_add(deal, std::memory_order_relaxed);
