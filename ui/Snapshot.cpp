@@ -12,6 +12,7 @@
 #include "GraphWindow.h"
 #include "HelpWindow.h"
 #include "SplashScreen.h"
+#include "StudyWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
 #include "betting/HitLimitWindow.h"
@@ -64,6 +65,18 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
         form.Graph1Click();
         ProcessMessages();
         return Save(form.Graph(), options.snapshot) ? 0 : 1;
+    }
+    if (name == "study") {
+        // A study of the shipped size on the table's settings, pictured when it is done.
+        form.Study1Click();
+        TStudy& study = *form.Study();
+        study.StartClick();
+        while (study.Running()) {
+            ProcessMessages();
+            Wait(20);
+        }
+        ProcessMessages();
+        return Save(&study, options.snapshot) ? 0 : 1;
     }
     PlayDeals(form, options);
     if (name == "stats") form.Stats1Click();
