@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -72,6 +73,8 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
         // A study of the shipped size on the table's settings, pictured when it is done.
         form.Study1Click();
         TStudy& study = *form.Study();
+        if (options.seeded)
+            study.findChild<QLineEdit*>("Seed")->setText(QString::number(options.seed));
         study.StartClick();
         while (study.Running()) {
             ProcessMessages();

@@ -112,8 +112,7 @@ TStudy::~TStudy() {
 
 QWidget* TStudy::BuildInputs() {
     auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
     auto addField = [&](const QString& label, QWidget* field) {
         auto* caption = new QLabel(label, box);
         caption->setBuddy(field);
@@ -144,10 +143,13 @@ QWidget* TStudy::BuildInputs() {
     connect(newSeed, &QPushButton::clicked, this, Handler([this] { NewSeedClick(); }));
     row->addWidget(newSeed);
     row->addStretch(1);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(row);
     compare_ = new QCheckBox("Compare with &flat betting on the same cards", box);
     compare_->setObjectName("CompareFlat");
     compare_->setChecked(true);
-    row->addWidget(compare_);
+    column->addWidget(compare_);
     return box;
 }
 
