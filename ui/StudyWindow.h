@@ -75,6 +75,8 @@ private:
     void Finish();
     void ShowResults();
     void SetRunning(bool running);
+    const SettingsImage& Studied() const;
+    class QDir StudiedFolder() const;
     QString OptionsFileOfSettings() const;
     QString Command() const;
     bool ReadInputs(std::uint64_t& seed);

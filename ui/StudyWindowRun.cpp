@@ -105,6 +105,15 @@ void TStudy::StartClick() {
     poll_->start();
 }
 
+// What the last study dealt: the table's settings may have been taken again since.
+const SettingsImage& TStudy::Studied() const {
+    return run_->Plan().sides.front().settings;
+}
+
+QDir TStudy::StudiedFolder() const {
+    return QDir(QString::fromStdString(run_->Plan().dataDir));
+}
+
 void TStudy::StopClick() {
     if (!Running()) return;
     run_->Stop(); // the sessions in progress end within a few thousand deals
@@ -178,7 +187,7 @@ void TStudy::ShowResults() {
     const std::vector<sim::SessionRecord> flatRecords =
         flat ? run_->Records(1) : std::vector<sim::SessionRecord>{};
     sim::CountingView view;
-    const Table table(view, 0, settings_, dataFolder_.toStdString());
+    const Table table(view, 0, Studied(), run_->Plan().dataDir);
     const StudyLevels levels = LevelsOf(table);
     results_->Show(system, flatRecords, levels.upper.has_value());
 
@@ -197,12 +206,12 @@ void TStudy::ShowResults() {
 // file, which the options window hands its settings to the table through; empty when the
 // table's settings differ from it.
 QString TStudy::OptionsFileOfSettings() const {
-    const QString path = QDir(dataFolder_).absoluteFilePath(kDefaultOptionsFile);
+    const QString path = StudiedFolder().absoluteFilePath(kDefaultOptionsFile);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.read(static_cast<qint64>(settings_.bytes.size()) + 1);
-    const QByteArray ours(reinterpret_cast<const char*>(settings_.bytes.data()),
-                          static_cast<qsizetype>(settings_.bytes.size()));
+    const QByteArray bytes = file.read(static_cast<qint64>(Studied().bytes.size()) + 1);
+    const QByteArray ours(reinterpret_cast<const char*>(Studied().bytes.data()),
+                          static_cast<qsizetype>(Studied().bytes.size()));
     return bytes == ours ? path : QString();
 }
 
@@ -216,7 +225,7 @@ QString TStudy::Command() const {
         file = "SETTINGS.sav";
     }
     const QString common = QString(" --data %1 --sessions %2 --deals %3 --seed %4")
-                               .arg(Quoted(QDir(dataFolder_).absolutePath()))
+                               .arg(Quoted(StudiedFolder().absolutePath()))
                                .arg(run_->Finished())
                                .arg(plan.deals)
                                .arg(static_cast<qulonglong>(plan.seed));
@@ -232,7 +241,7 @@ bool TStudy::SaveReport(const QString& fileName) const {
     sim::Report report;
     const QString file = OptionsFileOfSettings();
     report.header.optionsFile = file.isEmpty() ? kSystemName : file.toStdString();
-    report.header.optionsHash = sim::OptionsHash(settings_);
+    report.header.optionsHash = sim::OptionsHash(Studied());
     report.header.rules = rules_;
     report.header.seed = plan.seed;
     report.header.dealsPerSession = plan.deals;

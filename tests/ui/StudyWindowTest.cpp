@@ -24,6 +24,7 @@
 #include "ModalHelpers.h"
 #include "WindowDriver.h"
 #include "sim/JsonReader.h"
+#include "sim/RunSetup.h"
 #include "tests/sim/SimFixture.h"
 #include "ui/StudyCharts.h"
 #include "ui/StudyResults.h"
@@ -157,8 +158,18 @@ TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
     while (!ruin->text().contains("%"))
         QTest::qWait(20);
     ASSERT_TRUE(study->Running());
+    // New settings taken meanwhile are for the next study, not this one.
+    HandOver(DefaultSettings());
+    ASSERT_EQ(OpenFromMenu(), study);
     QTest::mouseClick(Find<QPushButton>(study, "Stop"), Qt::LeftButton);
     EXPECT_FALSE(study->Running());
+    QTemporaryDir dir;
+    ASSERT_TRUE(study->SaveReport(dir.filePath("stopped.json")));
+    QFile saved(dir.filePath("stopped.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains(
+        ("\"options_hash\": \"" + std::to_string(sim::OptionsHash(sim::test::Martingale())) + "\"")
+            .c_str()));
     EXPECT_TRUE(Find<QLabel>(study, "Status")->text().startsWith("Stopped: "));
     EXPECT_TRUE(Find<QPushButton>(study, "Start")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(study, "SaveReport")->isEnabled());
