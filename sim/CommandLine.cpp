@@ -25,6 +25,7 @@ constexpr const char* kFooter =
     "  quorvane-sim run my.sav --sessions 200 --seed 7 --json > report.json\n"
     "  quorvane-sim run my.sav --seed 7 --sessions 100 --first-session 100 --json > b.json\n"
     "  quorvane-sim merge a.json b.json\n"
+    "  quorvane-sim compare my.sav --flat --sessions 1000 --deals 10000 --seed 7\n"
     "  quorvane-sim show my.sav\n"
     "Run \"quorvane-sim COMMAND --help\" for the options of a command.";
 
@@ -114,6 +115,35 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
                     "Flat betting: progression, trackings and bankroll limits off");
 }
 
+void AddCompareOptions(CLI::App& compare, CompareOptions& o) {
+    compare.add_option("OPTIONS_FILES", o.optionsFiles,
+                       "Options files dealt the same sessions; the first is the one the others "
+                       "are compared with (default: the default options file)");
+    compare.add_flag("--flat", o.flat,
+                     "Also deal flat betting on the first file's settings (progression and "
+                     "trackings off: one unit a deal, the same bankroll and stop limits), and "
+                     "compare every file with it");
+    compare.add_option("--deals", o.deals, "Deals per session, unless a stop limit ends it sooner")
+        ->check(WholeNumber(1))
+        ->capture_default_str();
+    compare.add_option("--sessions", o.sessions, "Sessions dealt to every side")
+        ->check(WholeNumber(1))
+        ->capture_default_str();
+    compare.add_option("--threads", o.threads, "Threads to deal on (default: one per core)")
+        ->check(WholeNumber(1, 4096));
+    compare
+        .add_option("--seed", o.seed,
+                    "Master seed; session n of every side deals from output n of SplitMix64 "
+                    "started at it, as in run (default: from the clock, printed)")
+        ->check(WholeNumber(0));
+    compare.add_option("--data", o.dataDir, "Data folder holding chartdata/ (as for run)")
+        ->check(CLI::ExistingDirectory);
+    compare.add_flag(
+        "--no-progress", [&o](std::int64_t) { o.progress = false; },
+        "No progress bar (it is drawn only when standard error is a terminal)");
+    compare.add_flag("--json", o.json, "Write the comparison as JSON");
+}
+
 // CLI11 would only say that a command is required.
 bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
     if (word.empty() || word[0] == '-') return true;
@@ -147,9 +177,15 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->required();
     AddOutputFlags(*mergeCommand, merge.output);
 
+    CompareOptions compare;
+    auto* compareCommand = app.add_subcommand(
+        "compare", "Deal the same sessions to several options files, or to one and flat "
+                   "betting, and report the paired differences");
+    AddCompareOptions(*compareCommand, compare);
+
     if (argc > 1 && !IsCommandOrOption(app, argv[1])) {
         err << "quorvane-sim: unknown command \"" << argv[1]
-            << "\"; the commands are run, show and merge\n";
+            << "\"; the commands are run, show, merge and compare\n";
         return kExitUsage;
     }
     try {
@@ -164,6 +200,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             return RunCommand(run, out, err);
         }
         if (showCommand->parsed()) return ShowCommand(show, out, err);
+        if (compareCommand->parsed()) {
+            compare.seedGiven = compareCommand->count("--seed") > 0;
+            return CompareCommand(compare, out, err);
+        }
         return MergeCommand(merge, out, err);
     } catch (const std::exception& e) { // for example, no memory for the sessions' records
         err << "quorvane-sim: " << e.what() << "\n";

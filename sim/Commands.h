@@ -1,5 +1,5 @@
 #pragma once
-// The three commands of quorvane-sim, each given its parsed options and its output streams.
+// The commands of quorvane-sim, each given its parsed options and its output streams.
 // Each returns the program's exit status.
 
 #include <cstdint>
@@ -41,6 +41,19 @@ struct ShowOptions {
     std::string dataDir;
 };
 
+struct CompareOptions {
+    std::vector<std::string> optionsFiles; // empty: the default options file
+    std::string dataDir;
+    std::uint64_t deals = 10000;
+    std::uint64_t sessions = 1000;
+    unsigned threads = 0;
+    bool seedGiven = false;
+    std::uint64_t seed = 0;
+    bool flat = false; // flat betting on the first file's settings, the others compared with it
+    bool progress = true;
+    bool json = false;
+};
+
 struct MergeOptions {
     std::vector<std::string> reports;
     OutputOptions output;
@@ -48,6 +61,7 @@ struct MergeOptions {
 
 int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
 int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err);
+int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostream& err);
 int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err);
 
 // Exit statuses.

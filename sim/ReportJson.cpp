@@ -138,7 +138,8 @@ void WriteFigures(JsonWriter& json, const Summary& s) {
 
 } // namespace
 
-void WriteJsonReport(std::ostream& out, const Report& report) {
+void WriteJsonReport(std::ostream& out, const Report& report,
+                     const std::function<void(JsonWriter&)>& more) {
     const RunHeader& h = report.header;
     const Summary summary = Summarise(report.sessions);
     JsonWriter json(out);
@@ -162,6 +163,7 @@ void WriteJsonReport(std::ostream& out, const Report& report) {
     for (const SessionRecord& r : report.sessions)
         WriteRecord(json, r);
     json.EndArray();
+    if (more) more(json);
     json.EndObject();
 }
 

@@ -2,25 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iomanip>
 #include <memory>
-#include <thread>
-
-#include <unistd.h>
 
 #include "Batch.h"
 #include "Commands.h"
-#include "engine/TableView.h"
 #include "DataFolder.h"
-#include "Hashing.h"
-#include "OptionsCheck.h"
-#include "OptionsLoad.h"
-#include "OptionsWords.h"
 #include "Progress.h"
 #include "ReportOutput.h"
+#include "RunSetup.h"
 #include "SettingsOverrides.h"
 #include "engine/Rng.h"
-#include "engine/Table.h"
 
 namespace qv::sim {
 
@@ -29,56 +20,9 @@ namespace {
 // The settings a run deals with, or an error said on `err`.
 bool PrepareSettings(const RunOptions& options, const std::string& path, SettingsImage& settings,
                      std::ostream& err) {
-    std::string error;
-    auto loaded = LoadOptionsFile(path, error);
-    if (!loaded) {
-        err << "quorvane-sim: " << error << "\n";
-        return false;
-    }
-    if (!loaded->note.empty()) err << "quorvane-sim: note: " << loaded->note << "\n";
-    settings = loaded->settings;
+    if (!LoadSettings(path, settings, err)) return false;
     ApplyOverrides(options, settings);
-    const auto findings = CheckSettings(settings);
-    constexpr int kListed = 10;
-    int listed = 0;
-    for (const Finding& f : findings) {
-        if (f.severity == Severity::Note || listed++ >= kListed) continue;
-        err << "quorvane-sim: " << path << ": " << SeverityName(f.severity) << ": " << f.text
-            << "\n";
-    }
-    if (listed > kListed)
-        err << "quorvane-sim: " << path << ": " << listed - kListed
-            << " more values out of range; see: quorvane-sim show " << path << "\n";
-    if (HasUnusable(findings)) {
-        err << "quorvane-sim: these settings cannot be dealt; see: quorvane-sim show " << path
-            << "\n";
-        return false;
-    }
-    return true;
-}
-
-// A table started from the settings must find its strategy chart; the rule set's name then
-// comes from the table's own settings.
-bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::string& rules,
-                std::ostream& err) {
-    NullView view;
-    const Table table(view, 0, settings, dataDir);
-    rules = RulesName(table.Settings);
-    if (table.Chart.Loaded()) return true;
-    err << "quorvane-sim: no strategy chart for the rules " << rules << ": "
-        << table.DataPath("chartdata/" + rules + ".dat") << " is missing or unreadable\n";
-    return false;
-}
-
-std::uint64_t OptionsHash(const SettingsImage& settings) {
-    Fnv1a64 hash;
-    hash.AddBytes(settings.bytes.data(), settings.bytes.size());
-    return hash.Value();
-}
-
-unsigned ThreadCount(unsigned asked) {
-    if (asked != 0) return asked;
-    return std::max(1u, std::thread::hardware_concurrency());
+    return CheckDealable(settings, path, err);
 }
 
 // The CSV file of the bankroll paths, written through a large buffer.
@@ -104,22 +48,6 @@ private:
     std::ofstream out_;
 };
 
-// Every session's record is kept for the report's percentiles. A run whose records would take
-// more than half the machine's memory is refused before it starts, rather than failing when
-// the memory runs out.
-bool RecordsFit(std::uint64_t sessions, std::ostream& err) {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return true; // not known: let the run try
-    const double memory = static_cast<double>(pages) * static_cast<double>(pageSize);
-    const double needed = static_cast<double>(sessions) * sizeof(SessionRecord);
-    if (needed <= memory / 2) return true;
-    err << "quorvane-sim: " << sessions << " sessions need " << std::fixed << std::setprecision(1)
-        << needed / 1e9 << " GB for their records, more than half of this machine's "
-        << memory / 1e9 << " GB; split the run with --first-session and merge the reports\n";
-    return false;
-}
-
 BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
                    const std::string& dataDir, std::uint64_t seed) {
     BatchPlan plan;
@@ -140,13 +68,11 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
                "number\n";
         return kExitFailure;
     }
-    if (!RecordsFit(options.sessions, err)) return kExitFailure;
-    std::string dataDir = options.dataDir;
-    if (dataDir.empty()) dataDir = FindDataFolder(ProcessEnvironment());
-    if (dataDir.empty()) {
-        err << "quorvane-sim: " << NoDataFolderMessage() << "\n";
+    if (!RecordsFit(options.sessions, sizeof(SessionRecord),
+                    "split the run with --first-session and merge the reports", err))
         return kExitFailure;
-    }
+    std::string dataDir;
+    if (!FindDataFolder(options.dataDir, dataDir, err)) return kExitFailure;
     Report report;
     RunHeader& header = report.header;
     header.optionsFile =

@@ -6,6 +6,7 @@
 #include "DealSums.h"
 #include "Hashing.h"
 #include "Progress.h"
+#include "SessionWatch.h"
 #include "TraceWriter.h"
 #include "engine/Table.h"
 
@@ -62,10 +63,15 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
 
     DealSums sums(table.BankRoll);
     TracePoints trace(hooks.trace, session, table.BankRoll);
+    std::uint64_t watchDue = hooks.watch ? hooks.watch->Start(table.BankRoll) : UINT64_MAX;
     std::uint64_t deal = 0;
     r.deals = table.RunAutomatic(plan.deals, [&](const DealOutcome& outcome) {
         sums.Add(outcome, table.BankRoll);
         trace.After(++deal, table.BankRoll);
+        if (deal == watchDue) [[unlikely]] {
+            watchDue = hooks.watch->At(deal, table.BankRoll);
+            if (watchDue == 0) table.StopAutomatic();
+        }
         if (hooks.progress && deal % kProgressStep == 0) [[unlikely]]
             hooks.progress->deals.fetch_add(kProgressStep, std::memory_order_relaxed);
     });
@@ -74,6 +80,7 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     r.finalBankroll = table.BankRoll;
     r.totalBet = table.TotalWagered;
     trace.Finish(r.deals, table.BankRoll);
+    if (hooks.watch) hooks.watch->Finish(r.deals, table.BankRoll);
     CountDone(hooks.progress, r.deals);
     return r;
 }

@@ -11,6 +11,7 @@
 namespace qv::sim {
 
 struct ProgressCounters;
+class SessionWatch;
 class TraceWriter;
 
 // What every session of a run shares.
@@ -21,10 +22,11 @@ struct SessionPlan {
     std::uint64_t deals = 0; // the most deals a session plays
 };
 
-// Where a session reports as it goes; both may be absent.
+// Where a session reports as it goes; each may be absent.
 struct SessionHooks {
     TraceWriter* trace = nullptr;
     ProgressCounters* progress = nullptr;
+    SessionWatch* watch = nullptr; // checkpoints and the stop request of a study
 };
 
 // Plays session number `session` (its seed derived from the master seed). Throws

@@ -22,7 +22,7 @@ void SetRules(SettingsImage& s, std::string_view name) {
     s[game::SurrOptions] = name[3] == 'l';
 }
 
-void SetFlatBetting(SettingsImage& s) {
+void SetFlatBets(SettingsImage& s) {
     if (s[game::BetUnit] != 0) {
         NullView view;
         const Table table(view, 0, s);
@@ -32,6 +32,10 @@ void SetFlatBetting(SettingsImage& s) {
     s[kProgressionOffset + prog::ProgEnable] = 0;
     s[kTrackingOffset + track::BTEnable] = 0;
     s[kTrackingOffset + track::WLEnable] = 0;
+}
+
+void SetFlatBetting(SettingsImage& s) {
+    SetFlatBets(s);
     s[game::ULGroup] = 0;
     s[game::LLGroup] = 0;
 }

@@ -15,8 +15,11 @@ namespace qv::sim {
 bool IsRulesName(std::string_view name);
 void SetRules(SettingsImage& settings, std::string_view name);
 
-// Progression, bet tracking, win/loss tracking and the bankroll limits off; a betting unit
-// given as a percent of the bankroll becomes the dollar amount a test starts with.
+// Progression, bet tracking and win/loss tracking off: one unit a deal, with the same bankroll
+// and bankroll limits. A betting unit given as a percent of the bankroll becomes the dollar
+// amount a test starts with.
+void SetFlatBets(SettingsImage& settings);
+// Flat bets, and the bankroll limits off too.
 void SetFlatBetting(SettingsImage& settings);
 
 void ApplyOverrides(const RunOptions& options, SettingsImage& settings);

@@ -16,71 +16,12 @@
 #include <cmath>
 #include <string>
 
+#include "ChartParts.h"
 #include "Fonts.h"
 #include "Toolkit.h"
 #include "engine/NumberFormat.h"
 
 namespace qv::ui {
-
-namespace {
-
-// A step of 1, 2 or 5 times a power of ten that cuts the span into about that many parts.
-double NiceStep(double span, int parts) {
-    const double raw = span / parts;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double leading = raw / magnitude;
-    const double nice = leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10;
-    return nice * magnitude;
-}
-
-// The axis lays out its ticks at each change; the range and the step are changed in the order
-// that never asks it for more ticks than before or after (a wide range with the step of a
-// narrow one would be thousands or millions of ticks).
-void SetTicks(QValueAxis* axis, double from, double to, int parts, double smallestStep) {
-    const double step = std::max(NiceStep(to - from, parts), smallestStep);
-    if (step >= axis->tickInterval()) {
-        axis->setTickInterval(step);
-        axis->setRange(from, to);
-    } else {
-        axis->setRange(from, to);
-        axis->setTickInterval(step);
-    }
-    axis->setLabelFormat(step < 1 ? "%'.2f" : "%'.0f"); // thousands grouped
-}
-
-QString Money(double value) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const int decimals = value == std::floor(value) ? 0 : 2;
-    return (value < 0 ? "-$" : "$") + english.toString(std::abs(value), 'f', decimals);
-}
-
-QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& color, qreal width,
-                     Qt::PenStyle style) {
-    auto* series = new QLineSeries;
-    series->setName(name);
-    QPen pen(color);
-    pen.setWidthF(width);
-    pen.setStyle(style);
-    series->setPen(pen);
-    chart->addSeries(series);
-    return series;
-}
-
-QAreaSeries* AddBand(QChart* chart, const QString& name, const QColor& color) {
-    auto* band = new QAreaSeries(new QLineSeries, new QLineSeries);
-    band->setName(name);
-    band->setPen(Qt::NoPen);
-    band->setBrush(color);
-    chart->addSeries(band);
-    return band;
-}
-
-void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
-    for (QLegendMarker* marker : chart->legend()->markers(series))
-        marker->setVisible(shown);
-}
-
-} // namespace
 
 TGraph::TGraph(QWidget* parent) : Window(parent) {
     setObjectName("Graph");
@@ -272,24 +213,16 @@ bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& f
     return file.write(text.data(), size) == size && file.commit();
 }
 
-QString TGraph::AskFileName(const QString& title, const QString& name, const QString& filter,
-                            const QString& suffix) {
-    QFileDialog dialog(this, title, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
-}
-
 void TGraph::SavePictureClick() {
-    const QString file = AskFileName("Save Picture", "bankroll.png", "PNG pictures (*.png)", "png");
+    const QString file =
+        AskSaveFileName(this, "Save Picture", "bankroll.png", "PNG pictures (*.png)", "png");
     if (!file.isEmpty() && !SavePicture(file))
         ShowError("The picture could not be saved to " + file + ".");
 }
 
 void TGraph::SaveDataClick() {
-    const QString file = AskFileName("Save Data", "bankroll.csv", "CSV files (*.csv)", "csv");
+    const QString file =
+        AskSaveFileName(this, "Save Data", "bankroll.csv", "CSV files (*.csv)", "csv");
     if (!file.isEmpty() && !SaveData(file))
         ShowError("The data could not be saved to " + file + ".");
 }

@@ -62,8 +62,6 @@ private:
     void SetAxes(double start, double upper, double lower);
     void DrawLevel(QLineSeries* series, double value, bool shown);
     void WriteSummary(double start);
-    QString AskFileName(const QString& title, const QString& name, const QString& filter,
-                        const QString& suffix);
 
     std::vector<BankrollBucket> buckets_;
     std::uint64_t deals_ = 0;

@@ -1,8 +1,11 @@
 #include "Snapshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "GraphWindow.h"
 #include "HelpWindow.h"
 #include "SplashScreen.h"
+#include "StudyWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
 #include "betting/HitLimitWindow.h"
@@ -66,6 +70,20 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
         ProcessMessages();
         return Save(form.Graph(), options.snapshot) ? 0 : 1;
     }
+    if (name == "study") {
+        // A study of the shipped size on the table's settings, pictured when it is done.
+        form.Study1Click();
+        TStudy& study = *form.Study();
+        if (options.seeded)
+            study.findChild<QLineEdit*>("Seed")->setText(QString::number(options.seed));
+        study.StartClick();
+        while (study.Running()) {
+            ProcessMessages();
+            Wait(20);
+        }
+        ProcessMessages();
+        return Save(&study, options.snapshot) ? 0 : 1;
+    }
     PlayDeals(form, options);
     if (name == "stats") form.Stats1Click();
     if (name == "quicklook") form.QWindowClick();
@@ -95,6 +113,27 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
         return saved ? 0 : 1;
     }
     return Save(Chosen(windows, name), options.snapshot) ? 0 : 1;
+}
+
+int BenchStudy(TForm1& form, const StartOptions& options) {
+    form.show();
+    form.Study1Click();
+    TStudy& study = *form.Study();
+    study.findChild<QSpinBox*>("Sessions")->setValue(options.benchStudy);
+    const int deals = options.deals > 0 ? options.deals : 10000;
+    study.findChild<QSpinBox*>("Deals")->setValue(deals);
+    study.findChild<QCheckBox*>("CompareFlat")->setChecked(!options.benchAlone);
+    study.SetLiveUpdates(!options.benchQuiet);
+    ProcessMessages();
+    study.StartClick();
+    while (study.Running()) {
+        ProcessMessages();
+        Wait(5);
+    }
+    std::printf("study of %d sessions of %d deals%s%s: %.2f M deals/s\n", options.benchStudy, deals,
+                options.benchAlone ? "" : " and flat betting",
+                options.benchQuiet ? ", no live updates" : "", study.DealsPerSecond() / 1e6);
+    return 0;
 }
 
 int BenchStopLatency(TForm1& form) {

@@ -43,6 +43,7 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     if (options.benchDeals > 0 || options.benchSeconds > 0)
         return BenchAutomaticRun(form, options.benchDeals, options.benchSeconds);
     if (options.benchStop) return BenchStopLatency(form);
+    if (options.benchStudy > 0) return BenchStudy(form, options);
     splash.show();
     return app.exec();
 }

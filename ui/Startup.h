@@ -18,6 +18,9 @@ struct StartOptions {
     double benchDeals = 0;   // an automatic run of this many deals, timed
     bool benchStop = false;  // how soon a click on Auto ends a run
     double benchSeconds = 0; // an automatic run of this many seconds
+    int benchStudy = 0;      // a study of this many sessions, timed
+    bool benchAlone = false; // ... without the comparison with flat betting
+    bool benchQuiet = false; // ... without live updates
 };
 
 // Creates every window, runs the message loop until the main window closes, and returns the

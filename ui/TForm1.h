@@ -88,6 +88,11 @@ public:
     class TGraph* Graph() const {
         return graph_;
     }
+    // The Study window, for the settings the table is testing (beyond the classic menu).
+    void Study1Click();
+    class TStudy* Study() const {
+        return study_;
+    }
     void Tester1Click();
     void NormalPlay1Click();
     void nextbetExit();
@@ -139,6 +144,7 @@ private:
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
     class TGraph* graph_ = nullptr;
+    class TStudy* study_ = nullptr;
     std::unique_ptr<Table> table_;
 };
 

@@ -280,6 +280,8 @@ void TForm1::BuildMenu() {
     spacer();
     onTrigger(bar->addAction("&Graph"), &TForm1::Graph1Click);
     spacer();
+    onTrigger(bar->addAction("St&udy\u2026"), &TForm1::Study1Click);
+    spacer();
     QMenu* help = bar->addMenu("&Help");
     connect(help->addAction("&Contents"), &QAction::triggered, this,
             Command([this] { ContentsClick(); }));

@@ -1,10 +1,12 @@
 // The table window's Auto button, panels, modes and reset.
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "GraphWindow.h"
+#include "StudyWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
 #include "engine/NumberFormat.h"
@@ -23,6 +25,18 @@ void TForm1::Graph1Click() {
     graph_->raise();
     graph_->activateWindow();
     RefreshGraph();
+}
+
+void TForm1::Study1Click() {
+    if (!study_) study_ = new TStudy(this);
+    // A copy of exactly what the table is testing, and the data folder it reads its charts
+    // from (the working folder, unless the table was given one).
+    const QString folder =
+        table_->DataDir.empty() ? QDir::currentPath() : QString::fromStdString(table_->DataDir);
+    study_->TakeSettings(table_->Settings, folder);
+    study_->show();
+    study_->raise();
+    study_->activateWindow();
 }
 
 void TForm1::RefreshGraph() {

@@ -1,6 +1,7 @@
 #include "Toolkit.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 #include <QVariant>
@@ -20,6 +21,16 @@ void ShowError(const QString& message) {
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName("ErrorBox");
     box.exec();
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& name,
+                        const QString& filter, const QString& suffix) {
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }
 
 void Wait(int milliseconds) {

@@ -20,6 +20,11 @@ int ShowModal(QDialog& window);
 // The application's standard error box.
 void ShowError(const QString& message);
 
+// Asks where to save a file: the dialog opens on `name`, with the filter, and adds the suffix
+// to a name typed without one. Empty when it was cancelled.
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& name,
+                        const QString& filter, const QString& suffix);
+
 // Blocks the window thread for that many milliseconds.
 void Wait(int milliseconds);
 

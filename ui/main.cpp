@@ -20,7 +20,7 @@ void PrintHelp() {
     std::puts(
         "Usage: quorvane [--seed N] [--snapshot FILE.png [--window NAME] [--deals N]\n"
         "                [--until-split]] [--bench-auto N] [--bench-seconds S]\n"
-        "                [--bench-stop]\n"
+        "                [--bench-stop] [--bench-study N [--bench-alone] [--bench-quiet]]\n"
         "\n"
         "Opens the Quorvane Progression Tester on its splash window; a click or a key leads to\n"
         "the table. The program works in its data folder ($QUORVANE_DATA_DIR, or\n"
@@ -32,12 +32,18 @@ void PrintHelp() {
         "                     table plays N single deals first (--until-split: until player 1\n"
         "                     splits); --window is one of table, splash, options, progression,\n"
         "                     tracking, special, charts, about, help, limit, stats, quicklook,\n"
-        "                     graph (after an automatic run of --deals N)\n"
+        "                     graph (after an automatic run of --deals N), study (after a\n"
+        "                     study of the table's settings)\n"
         "  --bench-auto N     run N deals with the Auto button in the real window and print\n"
         "                     deals per second\n"
         "  --bench-seconds S  the same, for S seconds\n"
         "  --bench-stop       start an automatic run, click Auto a second later and print how\n"
         "                     soon the run ended\n"
+        "  --bench-study N    run a study of N sessions of 10,000 deals (or --deals) of the "
+        "table's\n"
+        "                     settings in the real Study window and print deals per second;\n"
+        "                     --bench-alone: without the comparison with flat betting;\n"
+        "                     --bench-quiet: without live updates\n"
         "  --help             show this text");
 }
 
@@ -59,6 +65,12 @@ bool Parse(int argc, char** argv, qv::ui::StartOptions& options, int& exitCode) 
             options.untilSplit = true;
         } else if (!std::strcmp(a, "--bench-seconds") && hasValue) {
             options.benchSeconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(a, "--bench-study") && hasValue) {
+            options.benchStudy = std::atoi(argv[++i]);
+        } else if (!std::strcmp(a, "--bench-alone")) {
+            options.benchAlone = true;
+        } else if (!std::strcmp(a, "--bench-quiet")) {
+            options.benchQuiet = true;
         } else if (!std::strcmp(a, "--bench-stop")) {
             options.benchStop = true;
         } else if (!std::strcmp(a, "--bench-auto") && hasValue) {

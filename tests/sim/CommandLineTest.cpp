@@ -68,7 +68,7 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
         {{"merge", Path("nocharts")}, 1, "\"" + Path("nocharts") + "\" is a folder, not a report"},
         {{"deal", "--seed", "1"},
          2,
-         "unknown command \"deal\"; the commands are run, show and merge"},
+         "unknown command \"deal\"; the commands are run, show, merge and compare"},
         {{}, 2, "A subcommand is required"},
     };
     for (const Case& c : cases) {

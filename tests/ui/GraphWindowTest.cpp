@@ -168,26 +168,6 @@ TEST(GraphWindow, SavesThePictureOfTheChart) {
     EXPECT_FALSE(graph.SavePicture(dir.filePath("missing/graph.png")));
 }
 
-// Clicks a button; answers the file dialog it opens with that file (running beforeAccept
-// just before), and records and closes any message box that follows.
-QStringList ClickAndSaveAs(
-    QPushButton* button, const QString& file, QString* filter,
-    const std::function<void()>& beforeAccept = [] {}) {
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            *filter = dialog->nameFilters().join(";;");
-            // Typed into the name box, as a user types it.
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
-            beforeAccept();
-            static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
-        }
-    });
-    timer.start();
-    return test::RunClosingMessageBoxes([button] { button->click(); });
-}
-
 TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
     const Walk walk = RandomWalk(300, 6);
     TGraph graph;
@@ -198,11 +178,13 @@ TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
     QTemporaryDir dir;
     QString filter;
 
-    EXPECT_TRUE(ClickAndSaveAs(graph.SavePictureButton(), dir.filePath("shot"), &filter).isEmpty());
+    EXPECT_TRUE(
+        test::ClickAndSaveAs(graph.SavePictureButton(), dir.filePath("shot"), &filter).isEmpty());
     EXPECT_EQ(filter, "PNG pictures (*.png)");
     EXPECT_FALSE(QImage(dir.filePath("shot.png")).isNull());
 
-    EXPECT_TRUE(ClickAndSaveAs(graph.SaveDataButton(), dir.filePath("deals"), &filter).isEmpty());
+    EXPECT_TRUE(
+        test::ClickAndSaveAs(graph.SaveDataButton(), dir.filePath("deals"), &filter).isEmpty());
     EXPECT_EQ(filter, "CSV files (*.csv)");
     QFile data(dir.filePath("deals.csv"));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
@@ -211,7 +193,7 @@ TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
     // The folder chosen is gone when the file is written.
     QDir(dir.path()).mkdir("gone");
     const QString missing = dir.filePath("gone/deals.csv");
-    const QStringList errors = ClickAndSaveAs(graph.SaveDataButton(), missing, &filter, [&] {
+    const QStringList errors = test::ClickAndSaveAs(graph.SaveDataButton(), missing, &filter, [&] {
         QDir(dir.filePath("gone")).removeRecursively();
     });
     EXPECT_EQ(errors.join('|').toStdString(),

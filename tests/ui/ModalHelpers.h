@@ -2,7 +2,11 @@
 // Driving modal windows from a test: a timer finds the modal window once it is up.
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -23,6 +27,26 @@ inline QStringList RunClosingMessageBoxes(const std::function<void()>& action) {
     timer.start();
     action();
     return texts;
+}
+
+// Clicks a button; answers the file dialog it opens with that file (running beforeAccept
+// just before), and records and closes any message box that follows.
+inline QStringList ClickAndSaveAs(
+    QPushButton* button, const QString& file, QString* filter,
+    const std::function<void()>& beforeAccept = [] {}) {
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            *filter = dialog->nameFilters().join(";;");
+            // Typed into the name box, as a user types it.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            beforeAccept();
+            static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
+        }
+    });
+    timer.start();
+    return RunClosingMessageBoxes([button] { button->click(); });
 }
 
 } // namespace qv::test

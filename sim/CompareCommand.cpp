@@ -1,0 +1,98 @@
+// quorvane-sim compare: options files (and flat betting) dealt the same sessions.
+
+#include <memory>
+
+#include "Commands.h"
+#include "Compare.h"
+#include "CompareReport.h"
+#include "DataFolder.h"
+#include "Progress.h"
+#include "RunSetup.h"
+#include "SettingsOverrides.h"
+#include "engine/Rng.h"
+
+namespace qv::sim {
+
+namespace {
+
+// The sides of the comparison, each checked as a run checks its file; flat betting on the
+// first file's settings last when asked.
+bool PrepareSides(const CompareOptions& options, const std::string& dataDir,
+                  std::vector<CompareSide>& sides, std::vector<std::string>& rules,
+                  std::ostream& err) {
+    std::vector<std::string> files = options.optionsFiles;
+    if (files.empty()) files.push_back(DefaultOptionsPath(dataDir));
+    for (const std::string& path : files) {
+        CompareSide side{path, {}};
+        std::string rule;
+        if (!LoadSettings(path, side.settings, err) || !CheckDealable(side.settings, path, err) ||
+            !CheckChart(side.settings, dataDir, rule, err))
+            return false;
+        sides.push_back(std::move(side));
+        rules.push_back(rule);
+    }
+    if (options.flat) {
+        CompareSide flat{"flat betting on " + files.front(), sides.front().settings};
+        SetFlatBets(flat.settings);
+        sides.push_back(std::move(flat));
+        rules.push_back(rules.front());
+    }
+    return true;
+}
+
+Comparison MakeComparison(const CompareRun& run, const std::vector<std::string>& rules,
+                          bool flatBase) {
+    Comparison c;
+    const ComparePlan& plan = run.Plan();
+    c.seed = plan.seed;
+    c.dealsPerSession = plan.deals;
+    c.sessionsAsked = plan.sessions;
+    for (std::size_t i = 0; i < plan.sides.size(); ++i)
+        c.sides.push_back(
+            {plan.sides[i].name, rules[i], OptionsHash(plan.sides[i].settings), run.Records(i)});
+    c.base = flatBase ? plan.sides.size() - 1 : 0;
+    return c;
+}
+
+} // namespace
+
+int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostream& err) {
+    std::string dataDir;
+    if (!FindDataFolder(options.dataDir, dataDir, err)) return kExitFailure;
+    ComparePlan plan;
+    std::vector<std::string> rules;
+    if (!PrepareSides(options, dataDir, plan.sides, rules, err)) return kExitFailure;
+    if (plan.sides.size() < 2) {
+        err << "quorvane-sim: compare needs two options files, or one with --flat\n";
+        return kExitUsage;
+    }
+    const double bytes = static_cast<double>(plan.sides.size() * sizeof(SessionRecord));
+    if (!RecordsFit(options.sessions, bytes, "compare fewer sessions", err)) return kExitFailure;
+    plan.dataDir = dataDir;
+    plan.seed = options.seedGiven ? options.seed : ClockSeed();
+    if (!options.seedGiven) err << "quorvane-sim: seed " << plan.seed << " (from the clock)\n";
+    plan.deals = options.deals;
+    plan.sessions = options.sessions;
+    plan.threads = ThreadCount(options.threads);
+
+    CompareRun run(std::move(plan));
+    {
+        std::unique_ptr<ProgressBar> bar;
+        if (options.progress && ProgressBar::StderrIsTerminal())
+            bar = std::make_unique<ProgressBar>(
+                run.Progress(), run.Plan().sessions * run.Plan().sides.size(), run.Plan().deals);
+        run.Run();
+    }
+    if (!run.Error().empty()) {
+        err << "quorvane-sim: " << run.Error() << "\n";
+        return kExitFailure;
+    }
+    const Comparison comparison = MakeComparison(run, rules, options.flat);
+    if (options.json)
+        WriteCompareJson(out, comparison);
+    else
+        WriteCompareText(out, comparison);
+    return kExitOk;
+}
+
+} // namespace qv::sim

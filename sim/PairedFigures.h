@@ -1,0 +1,44 @@
+#pragma once
+// The figures of a comparison. Each is estimated over sessions, as a mean or as a ratio of two
+// sums (the result per deal is the net result of all sessions over all their deals), with its
+// standard error over sessions. Two sides dealt the same sessions are compared session by
+// session: the standard error of their difference comes from the differences of the pairs,
+// and the one two separate studies of the same size would have is given beside it.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "SessionRecord.h"
+#include "Summary.h"
+
+namespace qv::sim {
+
+struct Estimate {
+    double value = 0;
+    double se = 0;
+};
+
+struct Difference {
+    double value = 0;      // side minus base
+    double pairedSe = 0;   // from the differences of the paired sessions
+    double unpairedSe = 0; // sqrt(se(side)^2 + se(base)^2): two separate studies
+};
+
+struct ComparedFigure {
+    std::string_view key;   // its JSON name
+    std::string_view label; // its name for people
+    FigureKind kind;
+    double (*top)(const SessionRecord&);
+    double (*bottom)(const SessionRecord&); // null for a mean over sessions
+};
+extern const std::array<ComparedFigure, 10> kComparedFigures;
+
+// The figure over the sessions of one side.
+Estimate EstimateOf(const ComparedFigure& figure, std::span<const SessionRecord> side);
+// The figure of `side` less that of `base`, the two dealt the same sessions (same length, same
+// order).
+Difference DifferenceOf(const ComparedFigure& figure, std::span<const SessionRecord> side,
+                        std::span<const SessionRecord> base);
+
+} // namespace qv::sim
