@@ -107,55 +107,59 @@ void Table::WinLossAction() {
         view.SetCaption(Ctl::test8, "");
         Test8ShowsReset = false;
     }
-    const int progReset = ProgByte(Settings, prog::ProgReset);
-    if (progReset != 0 && static_cast<std::uint64_t>(progReset) == ShoeCount) {
-        ResetVariables(1);
-        if (QuickLookArmed != 0) {
-            view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
-            view.ProcessMessages();
-        }
-        ShowGraphicsText(Ctl::test8, "reset");
-        return;
-    }
+    if (ResetAtShoeCount()) return;
     SeqEnded = false;
     if (NetWins != 0 && LookAhead) SetDoubleVars(1);
-
-    // Streak tables: losses in a row take precedence over wins in a row.
-    bool haveStep = false;
-    ProgressionStep step;
-    if (WinStreak >= 1 && WinStreak <= 10) {
-        step = TableStep(Settings, prog::WinsInRow, WinStreak);
-        haveStep = true;
-    }
-    if (LossStreak >= 1 && LossStreak <= 10) {
-        step = TableStep(Settings, prog::LossesInRow, LossStreak);
-        haveStep = true;
-    }
-    if (haveStep) {
-        if (step.endSeq != 0) {
-            SeqEnded = true;
-            if (LossStreak > 0) CountUp(LoseProgCount);
-            if (WinStreak > 0) CountUp(WinProgCount);
-        }
-        const float amount = step.amount * 0.5f;
-        if (WLChoices(step.action, amount)) {
-            if (QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
-            if (NetWins != 0 && LookAhead) SetDoubleVars(0);
-            LookAhead = false;
-            return;
-        }
-    }
+    if (TakeStreakStep()) return;
     if (NetWins != 0 && LookAhead) {
         SetDoubleVars(0); // while a second count is pending only the streak tables count
         return;
     }
+    TakeCombinationStep();
+}
+
+bool Table::ResetAtShoeCount() {
+    const int progReset = ProgByte(Settings, prog::ProgReset);
+    if (progReset == 0 || static_cast<std::uint64_t>(progReset) != ShoeCount) return false;
+    ResetVariables(1);
+    if (QuickLookArmed != 0) {
+        view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
+        view.ProcessMessages();
+    }
+    ShowGraphicsText(Ctl::test8, "reset");
+    return true;
+}
+
+bool Table::TakeStreakStep() {
+    // Losses in a row take precedence over wins in a row.
+    ProgressionStep step;
+    if (LossStreak >= 1 && LossStreak <= 10)
+        step = TableStep(Settings, prog::LossesInRow, LossStreak);
+    else if (WinStreak >= 1 && WinStreak <= 10)
+        step = TableStep(Settings, prog::WinsInRow, WinStreak);
+    else
+        return false;
+    if (step.endSeq != 0) {
+        SeqEnded = true;
+        if (LossStreak > 0) CountUp(LoseProgCount);
+        if (WinStreak > 0) CountUp(WinProgCount);
+    }
+    const float amount = step.amount * 0.5f;
+    if (!WLChoices(step.action, amount)) return false;
+    if (QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
+    if (NetWins != 0 && LookAhead) SetDoubleVars(0);
+    LookAhead = false;
+    return true;
+}
+
+void Table::TakeCombinationStep() {
     const int i = CombinationIndex(SeqWins, SeqLosses);
     if (i == 0) {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
         return;
     }
-    step = CombinationStep(Settings, i);
+    const ProgressionStep step = CombinationStep(Settings, i);
     if (step.endSeq != 0) SeqEnded = true;
     if (step.kind != 0) {
         SeqEnded = true;

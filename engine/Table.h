@@ -271,6 +271,11 @@ private:
     void TakeEnableFlags();
     void LimitResets();
     void CountNetWins();
+    // The parts of WinLossAction: the reset after the set number of shoes, a step of the
+    // streak tables, a step of the win/loss combinations or the default action.
+    bool ResetAtShoeCount();
+    bool TakeStreakStep();
+    void TakeCombinationStep();
     void QuickLook(Ctl line, std::string_view text);
     [[gnu::noinline, gnu::cold]] void QuickLookStreakStep(int action, float amount);
     [[gnu::noinline, gnu::cold]] void QuickLookCombinationStep(int action, float amount);

@@ -162,7 +162,9 @@ TEST_F(Compare, CheckpointsFollowTheBankrollAndHoldTheEndOfAShortSession) {
     EXPECT_EQ(points[0], 1000);
     for (std::uint64_t deal = 1; deal <= r.deals; ++deal) {
         table.DealCards();
-        if (deal % 5 == 0) EXPECT_EQ(points[deal / 5], static_cast<float>(table.BankRoll));
+        if (deal % 5 == 0) {
+            EXPECT_EQ(points[deal / 5], static_cast<float>(table.BankRoll));
+        }
     }
     EXPECT_EQ(table.BankRoll, r.finalBankroll);
     for (std::size_t i = r.deals / 5 + 1; i < points.size(); ++i)
