@@ -122,6 +122,10 @@ private:
     void BuildPanels();
     void BuildButtons();
     void BuildMenu();
+    void BuildOptionsMenu(QMenuBar* bar);
+    void BuildModeMenus(QMenuBar* bar);
+    // Connects a menu item to a handler, the typed bet taken first.
+    void OnTrigger(QAction* item, void (TForm1::*handler)());
     void ShowPicture();
     // Puts a text on a label or edit box at once.
     void WriteCaption(Ctl control, std::string_view text);

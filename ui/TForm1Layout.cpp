@@ -244,17 +244,22 @@ void TForm1::BuildButtons() {
     connect(NextBet(), &QLineEdit::editingFinished, this, Handler([this] { nextbetExit(); }));
 }
 
-void TForm1::BuildMenu() {
-    auto* bar = new QMenuBar(this);
+namespace {
+void AddSpacer(QMenuBar* bar) {
+    bar->addAction(QStringLiteral("   "))->setEnabled(false);
+}
+} // namespace
+
+void TForm1::OnTrigger(QAction* item, void (TForm1::*handler)()) {
     // A checkable item's mark is the handler's to set: undo Qt's own toggle first.
-    auto onTrigger = [this](QAction* item, void (TForm1::*handler)()) {
-        connect(item, &QAction::triggered, this, Handler([this, item, handler] {
-                    if (item->isCheckable()) item->setChecked(!item->isChecked());
-                    TakeTypedBet();
-                    (this->*handler)();
-                }));
-    };
-    auto spacer = [bar] { bar->addAction(QStringLiteral("   "))->setEnabled(false); };
+    connect(item, &QAction::triggered, this, Handler([this, item, handler] {
+                if (item->isCheckable()) item->setChecked(!item->isChecked());
+                TakeTypedBet();
+                (this->*handler)();
+            }));
+}
+
+void TForm1::BuildOptionsMenu(QMenuBar* bar) {
     QMenu* options = bar->addMenu("&Options");
     connect(options->addAction("&Configure"), &QAction::triggered, this,
             Command([this] { Strategy1Click(); }));
@@ -264,30 +269,10 @@ void TForm1::BuildMenu() {
     connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
             Command([this] { Shuffle1Click(); }));
     options->addSeparator();
-    onTrigger(options->addAction("&Exit"), &TForm1::Exit1Click);
-    spacer();
-    connect(bar->addAction("&Charts"), &QAction::triggered, this,
-            Command([this] { Chart1Click(); }));
-    spacer();
-    QMenu* tracking = bar->addMenu("&Tracking");
-    QAction* twindow = tracking->addAction("&Window Open");
-    twindow->setCheckable(true);
-    twindow->setChecked(true);
-    menuItems_[static_cast<std::size_t>(MenuItem::TWindow)] = twindow;
-    onTrigger(twindow, &TForm1::TWindowClick);
-    spacer();
-    onTrigger(bar->addAction("&Stats"), &TForm1::Stats1Click);
-    spacer();
-    onTrigger(bar->addAction("&Graph"), &TForm1::Graph1Click);
-    spacer();
-    onTrigger(bar->addAction("St&udy\u2026"), &TForm1::Study1Click);
-    spacer();
-    QMenu* help = bar->addMenu("&Help");
-    connect(help->addAction("&Contents"), &QAction::triggered, this,
-            Command([this] { ContentsClick(); }));
-    connect(help->addAction("&About"), &QAction::triggered, this,
-            Command([this] { About1Click(); }));
-    spacer();
+    OnTrigger(options->addAction("&Exit"), &TForm1::Exit1Click);
+}
+
+void TForm1::BuildModeMenus(QMenuBar* bar) {
     QMenu* mode = bar->addMenu("&Mode");
     QAction* tester = mode->addAction("Tester");
     tester->setCheckable(true);
@@ -296,15 +281,44 @@ void TForm1::BuildMenu() {
     normal->setCheckable(true);
     menuItems_[static_cast<std::size_t>(MenuItem::Tester1)] = tester;
     menuItems_[static_cast<std::size_t>(MenuItem::NormalPlay1)] = normal;
-    onTrigger(tester, &TForm1::Tester1Click);
-    onTrigger(normal, &TForm1::NormalPlay1Click);
-    spacer();
+    OnTrigger(tester, &TForm1::Tester1Click);
+    OnTrigger(normal, &TForm1::NormalPlay1Click);
+    AddSpacer(bar);
     QMenu* quick = bar->addMenu("&Quick Look");
     QAction* qwindow = quick->addAction("Window Open");
     qwindow->setCheckable(true);
     menuItems_[static_cast<std::size_t>(MenuItem::QWindow)] = qwindow;
-    onTrigger(qwindow, &TForm1::QWindowClick);
+    OnTrigger(qwindow, &TForm1::QWindowClick);
     menuItems_[static_cast<std::size_t>(MenuItem::Quick1)] = quick->menuAction();
+}
+
+void TForm1::BuildMenu() {
+    auto* bar = new QMenuBar(this);
+    BuildOptionsMenu(bar);
+    AddSpacer(bar);
+    connect(bar->addAction("&Charts"), &QAction::triggered, this,
+            Command([this] { Chart1Click(); }));
+    AddSpacer(bar);
+    QMenu* tracking = bar->addMenu("&Tracking");
+    QAction* twindow = tracking->addAction("&Window Open");
+    twindow->setCheckable(true);
+    twindow->setChecked(true);
+    menuItems_[static_cast<std::size_t>(MenuItem::TWindow)] = twindow;
+    OnTrigger(twindow, &TForm1::TWindowClick);
+    AddSpacer(bar);
+    OnTrigger(bar->addAction("&Stats"), &TForm1::Stats1Click);
+    AddSpacer(bar);
+    OnTrigger(bar->addAction("&Graph"), &TForm1::Graph1Click);
+    AddSpacer(bar);
+    OnTrigger(bar->addAction("St&udy\u2026"), &TForm1::Study1Click);
+    AddSpacer(bar);
+    QMenu* help = bar->addMenu("&Help");
+    connect(help->addAction("&Contents"), &QAction::triggered, this,
+            Command([this] { ContentsClick(); }));
+    connect(help->addAction("&About"), &QAction::triggered, this,
+            Command([this] { About1Click(); }));
+    AddSpacer(bar);
+    BuildModeMenus(bar);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
