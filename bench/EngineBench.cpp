@@ -41,7 +41,7 @@ void PlayDeals(benchmark::State& state, const qv::SettingsImage& settings) {
     qv::Table table(view, 42, settings, QUORVANE_SHIPPED_DATA);
     for (auto _ : state) {
         table.RunAutomatic(1, [](const qv::DealOutcome&) {});
-        benchmark::DoNotOptimize(table.BankRoll);
+        benchmark::DoNotOptimize(table.Bets().BankRoll);
     }
     state.SetItemsProcessed(state.iterations());
 }

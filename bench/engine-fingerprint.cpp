@@ -19,6 +19,15 @@
 // This checkout's hash, whichever engine the program is built against.
 #include "../sim/Hashing.h"
 
+// Player 1's money, wherever the table of this engine keeps it.
+template <class T> const auto& Money(const T& table) {
+#if __has_include("betting/BettingState.h")
+    return table.Bets();
+#else
+    return table;
+#endif
+}
+
 namespace {
 
 // Every table's hash, of the bytes of each figure in turn.
@@ -74,12 +83,12 @@ int main(int argc, char** argv) {
         const auto addDeal = [&](const std::array<float, 4>& rows) {
             Add(hash, table.CardTable);
             Add(hash, rows);
-            Add(hash, table.BankRoll);
-            Add(hash, table.TotalWagered);
-            Add(hash, table.CurrentBet);
+            Add(hash, Money(table).BankRoll);
+            Add(hash, Money(table).TotalWagered);
+            Add(hash, Money(table).CurrentBet);
             // Counted as 64 bits, whatever width the table keeps them in.
-            Add(hash, static_cast<std::int64_t>(table.WinCount));
-            Add(hash, static_cast<std::int64_t>(table.LossCount));
+            Add(hash, static_cast<std::int64_t>(Money(table).WinCount));
+            Add(hash, static_cast<std::int64_t>(Money(table).LossCount));
         };
 #if __has_include("engine/DealOutcome.h")
         table.RunAutomatic(static_cast<std::uint64_t>(deals),

@@ -4,10 +4,10 @@
 
 namespace qv {
 
-float Table::CheckLimits(float bet) const {
-    if (!ClampBet) return bet;
-    const float high = Settings[game::BetULim];
-    const float low = Settings[game::BetLLim];
+float Betting::CheckLimits(float bet) const {
+    if (!s_.ClampBet) return bet;
+    const float high = table_.Settings[game::BetULim];
+    const float low = table_.Settings[game::BetLLim];
     const float magnitude = bet < 0 ? -bet : bet;
     float held = magnitude;
     if (magnitude > high)
@@ -17,39 +17,27 @@ float Table::CheckLimits(float bet) const {
     return bet < 0 ? -held : held;
 }
 
-void Table::StopAtLimit(StopLimit limit) {
-    // Both limits can be reached at once; the upper one is named.
-    if (Outcome.stop == StopLimit::None) Outcome.stop = limit;
-    AutoRunning = 0;
-    AutoBtnTag = 0;
-    view.SetAutoPicture("btnauto2.bmp");
-    view.SetVisible(Ctl::Suspend, false);
-    // The limit window opens over the bankroll that reached the limit.
-    view.SetNumber(Ctl::newwinnings, BankRoll);
-    view.Alarm();
-}
-
-void Table::LimitResets() {
-    const int ulGroup = Settings[game::ULGroup];
-    const int llGroup = Settings[game::LLGroup];
-    if (ulGroup == 2 && BankRoll >= UpperLimit) {
-        UpperLimit = BankRoll + UpperLimitStep;
-        if (llGroup == 2) LowerLimit = BankRoll - LowerLimitStep;
+void Betting::LimitResets(DealOutcome& outcome) {
+    const int ulGroup = table_.Settings[game::ULGroup];
+    const int llGroup = table_.Settings[game::LLGroup];
+    if (ulGroup == 2 && s_.BankRoll >= s_.UpperLimit) {
+        s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
+        if (llGroup == 2) s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
         ResetVariables(1);
-        ++Outcome.upperResets;
-        if (QuickLookArmed != 0) {
-            view.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
-            view.ProcessMessages();
+        ++outcome.upperResets;
+        if (table_.QuickLookArmed != 0) {
+            table_.view.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
+            table_.view.ProcessMessages();
         }
     }
-    if (llGroup == 2 && BankRoll <= LowerLimit) {
-        LowerLimit = BankRoll - LowerLimitStep;
-        if (ulGroup == 2) UpperLimit = BankRoll + UpperLimitStep;
+    if (llGroup == 2 && s_.BankRoll <= s_.LowerLimit) {
+        s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
+        if (ulGroup == 2) s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
         ResetVariables(2);
-        ++Outcome.lowerResets;
-        if (QuickLookArmed != 0) {
-            view.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
-            view.ProcessMessages();
+        ++outcome.lowerResets;
+        if (table_.QuickLookArmed != 0) {
+            table_.view.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
+            table_.view.ProcessMessages();
         }
     }
 }

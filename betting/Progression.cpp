@@ -25,169 +25,173 @@ unsigned long long Whole(std::uint64_t n) {
 }
 } // namespace
 
-void Table::QuickLook(Ctl line, std::string_view text) {
-    if (QuickLookArmed != 0) view.SetCaption(line, text);
+void Betting::QuickLook(Ctl line, std::string_view text) {
+    if (table_.QuickLookArmed != 0) table_.view.SetCaption(line, text);
 }
 
-signed char Table::TrackWinnings() const {
-    if (CardTable[FirstHandRow(1)] == 0) {
-        const float h = HandResult[0];
+signed char Betting::TrackWinnings() const {
+    if (table_.CardTable[FirstHandRow(1)] == 0) {
+        const float h = table_.HandResult[0];
         int r = (h > 0) - (h < 0);
-        if (h == 1.5f && SpecialByte(Settings, special::BJCount) != 0) r += 1;
-        if (h == 2.0f && SpecialByte(Settings, special::DWCount) != 0) r += 1;
-        if (h == -2.0f && SpecialByte(Settings, special::DLCount) != 0) r -= 1;
+        if (h == 1.5f && SpecialByte(table_.Settings, special::BJCount) != 0) r += 1;
+        if (h == 2.0f && SpecialByte(table_.Settings, special::DWCount) != 0) r += 1;
+        if (h == -2.0f && SpecialByte(table_.Settings, special::DLCount) != 0) r -= 1;
         return static_cast<signed char>(r);
     }
-    const float s = HandResult[0] + HandResult[1] + HandResult[2] + HandResult[3];
-    if (s > 1.0f) return SpecialByte(Settings, special::SWCount) != 0 ? 2 : 1;
-    if (s < -1.0f) return SpecialByte(Settings, special::SLCount) != 0 ? -2 : -1;
+    const float s =
+        table_.HandResult[0] + table_.HandResult[1] + table_.HandResult[2] + table_.HandResult[3];
+    if (s > 1.0f) return SpecialByte(table_.Settings, special::SWCount) != 0 ? 2 : 1;
+    if (s < -1.0f) return SpecialByte(table_.Settings, special::SLCount) != 0 ? -2 : -1;
     return static_cast<signed char>(std::trunc(s));
 }
 
-void Table::SetDoubleVars(int mode) {
+void Betting::SetDoubleVars(int mode) {
     const int delta = mode == 1 ? 1 : -1;
-    if (NetWins == 1) {
-        delta > 0 ? CountUp(WinCount) : CountDown(WinCount);
-        delta > 0 ? CountUp(WinStreak) : CountDown(WinStreak);
+    if (s_.NetWins == 1) {
+        delta > 0 ? CountUp(s_.WinCount) : CountDown(s_.WinCount);
+        delta > 0 ? CountUp(s_.WinStreak) : CountDown(s_.WinStreak);
     } else {
-        delta > 0 ? CountUp(LossCount) : CountDown(LossCount);
-        delta > 0 ? CountUp(LossStreak) : CountDown(LossStreak);
+        delta > 0 ? CountUp(s_.LossCount) : CountDown(s_.LossCount);
+        delta > 0 ? CountUp(s_.LossStreak) : CountDown(s_.LossStreak);
     }
 }
 
-bool Table::SeeWL(int action, Ctl label, float amount) {
+bool Betting::SeeWL(int action, Ctl label, float amount) {
     const double a = amount;
     switch (static_cast<BetAction>(action)) {
-    case BetAction::SetBetTo: view.SetCaption(label, Format("Set bet to %g", a)); return true;
+    case BetAction::SetBetTo:
+        table_.view.SetCaption(label, Format("Set bet to %g", a));
+        return true;
     case BetAction::IncreaseBetBy:
-        view.SetCaption(label, Format("Increased bet by %g", a));
+        table_.view.SetCaption(label, Format("Increased bet by %g", a));
         return true;
     case BetAction::DecreaseBetBy:
-        view.SetCaption(label, Format("Decreased bet by %g", a));
+        table_.view.SetCaption(label, Format("Decreased bet by %g", a));
         return true;
     case BetAction::MultiplyBetBy:
-        view.SetCaption(label, Format("Multiplied bet by %g", a));
+        table_.view.SetCaption(label, Format("Multiplied bet by %g", a));
         return true;
     case BetAction::DivideBetBy:
-        view.SetCaption(label, Format("Divided bet by %g", a));
+        table_.view.SetCaption(label, Format("Divided bet by %g", a));
         return true;
-    case BetAction::NewShoe: view.SetCaption(label, "Reset variables."); return true;
+    case BetAction::NewShoe: table_.view.SetCaption(label, "Reset variables."); return true;
     default: return false;
     }
 }
 
 // The quick-look lines of a step taken; kept out of the deal's way.
-void Table::QuickLookStreakStep(int action, float amount) {
+void Betting::QuickLookStreakStep(int action, float amount) {
     SeeWL(action, Ctl::Q1, amount);
-    if (LossStreak != 0)
-        view.SetCaption(Ctl::Q2, Format("after %lld lost in a row.", Signed(LossStreak)));
-    else if (WinStreak != 0)
-        view.SetCaption(Ctl::Q2, Format("after %lld won in  a row.", Signed(WinStreak)));
+    if (s_.LossStreak != 0)
+        table_.view.SetCaption(Ctl::Q2, Format("after %lld lost in a row.", Signed(s_.LossStreak)));
+    else if (s_.WinStreak != 0)
+        table_.view.SetCaption(Ctl::Q2, Format("after %lld won in  a row.", Signed(s_.WinStreak)));
 }
 
-void Table::QuickLookCombinationStep(int action, float amount) {
+void Betting::QuickLookCombinationStep(int action, float amount) {
     SeeWL(action, Ctl::Q1, amount);
-    view.SetCaption(Ctl::Q2,
-                    Format("after %llu  won and %llu lost.", Whole(SeqWins), Whole(SeqLosses)));
+    table_.view.SetCaption(
+        Ctl::Q2, Format("after %llu  won and %llu lost.", Whole(s_.SeqWins), Whole(s_.SeqLosses)));
 }
 
-void Table::QuickLookProgressionStep(int action, float amount, bool winning) {
+void Betting::QuickLookProgressionStep(int action, float amount, bool winning) {
     SeeWL(action, Ctl::Q1, amount);
-    view.SetCaption(Ctl::Q2,
-                    winning ? Format("after %llu winning progression(s).", Whole(WinProgCount))
-                            : Format("after %llu losing progression(s).", Whole(LoseProgCount)));
+    table_.view.SetCaption(
+        Ctl::Q2, winning ? Format("after %llu winning progression(s).", Whole(s_.WinProgCount))
+                         : Format("after %llu losing progression(s).", Whole(s_.LoseProgCount)));
 }
 
-void Table::TakeDefaultAction() {
-    WLChoices(ProgByte(Settings, prog::DefaultAction), ProgByte(Settings, prog::DefOption) * 0.5f);
+void Betting::TakeDefaultAction() {
+    WLChoices(ProgByte(table_.Settings, prog::DefaultAction),
+              ProgByte(table_.Settings, prog::DefOption) * 0.5f);
 }
 
-void Table::WinLossAction() {
-    if (GraphicsOn() && Test8ShowsReset) {
-        view.SetCaption(Ctl::test8, "");
-        Test8ShowsReset = false;
+void Betting::WinLossAction() {
+    if (table_.GraphicsOn() && table_.Test8ShowsReset) {
+        table_.view.SetCaption(Ctl::test8, "");
+        table_.Test8ShowsReset = false;
     }
     if (ResetAtShoeCount()) return;
-    SeqEnded = false;
-    if (NetWins != 0 && LookAhead) SetDoubleVars(1);
+    s_.SeqEnded = false;
+    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(1);
     if (TakeStreakStep()) return;
-    if (NetWins != 0 && LookAhead) {
+    if (s_.NetWins != 0 && s_.LookAhead) {
         SetDoubleVars(0); // while a second count is pending only the streak tables count
         return;
     }
     TakeCombinationStep();
 }
 
-bool Table::ResetAtShoeCount() {
-    const int progReset = ProgByte(Settings, prog::ProgReset);
-    if (progReset == 0 || static_cast<std::uint64_t>(progReset) != ShoeCount) return false;
+bool Betting::ResetAtShoeCount() {
+    const int progReset = ProgByte(table_.Settings, prog::ProgReset);
+    if (progReset == 0 || static_cast<std::uint64_t>(progReset) != table_.ShoeCount) return false;
     ResetVariables(1);
-    if (QuickLookArmed != 0) {
-        view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
-        view.ProcessMessages();
+    if (table_.QuickLookArmed != 0) {
+        table_.view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
+        table_.view.ProcessMessages();
     }
-    ShowGraphicsText(Ctl::test8, "reset");
+    table_.ShowGraphicsText(Ctl::test8, "reset");
     return true;
 }
 
-bool Table::TakeStreakStep() {
+bool Betting::TakeStreakStep() {
     // Losses in a row take precedence over wins in a row.
     ProgressionStep step;
-    if (LossStreak >= 1 && LossStreak <= 10)
-        step = TableStep(Settings, prog::LossesInRow, LossStreak);
-    else if (WinStreak >= 1 && WinStreak <= 10)
-        step = TableStep(Settings, prog::WinsInRow, WinStreak);
+    if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
+        step = TableStep(table_.Settings, prog::LossesInRow, s_.LossStreak);
+    else if (s_.WinStreak >= 1 && s_.WinStreak <= 10)
+        step = TableStep(table_.Settings, prog::WinsInRow, s_.WinStreak);
     else
         return false;
     if (step.endSeq != 0) {
-        SeqEnded = true;
-        if (LossStreak > 0) CountUp(LoseProgCount);
-        if (WinStreak > 0) CountUp(WinProgCount);
+        s_.SeqEnded = true;
+        if (s_.LossStreak > 0) CountUp(s_.LoseProgCount);
+        if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
     }
     const float amount = step.amount * 0.5f;
     if (!WLChoices(step.action, amount)) return false;
-    if (QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
-    if (NetWins != 0 && LookAhead) SetDoubleVars(0);
-    LookAhead = false;
+    if (table_.QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
+    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(0);
+    s_.LookAhead = false;
     return true;
 }
 
-void Table::TakeCombinationStep() {
-    const int i = CombinationIndex(SeqWins, SeqLosses);
+void Betting::TakeCombinationStep() {
+    const int i = CombinationIndex(s_.SeqWins, s_.SeqLosses);
     if (i == 0) {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
         return;
     }
-    const ProgressionStep step = CombinationStep(Settings, i);
-    if (step.endSeq != 0) SeqEnded = true;
+    const ProgressionStep step = CombinationStep(table_.Settings, i);
+    if (step.endSeq != 0) s_.SeqEnded = true;
     if (step.kind != 0) {
-        SeqEnded = true;
-        if (step.kind == 1) CountUp(WinProgCount);
-        if (step.kind == 2) CountUp(LoseProgCount);
+        s_.SeqEnded = true;
+        if (step.kind == 1) CountUp(s_.WinProgCount);
+        if (step.kind == 2) CountUp(s_.LoseProgCount);
     }
     const float amount = step.amount * 0.5f;
     if (WLChoices(step.action, amount)) {
-        if (QuickLookArmed != 0) QuickLookCombinationStep(step.action, amount);
+        if (table_.QuickLookArmed != 0) QuickLookCombinationStep(step.action, amount);
     } else {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
     }
 }
 
-void Table::WinLossProgAction() {
-    SeqWins = SeqLosses = 0;
-    const bool winning = WinStreak != 0;
-    if (!winning && LossStreak == 0) return;
-    const std::uint64_t n = winning ? WinProgCount : LoseProgCount;
-    WinStreak = LossStreak = 0;
+void Betting::WinLossProgAction() {
+    s_.SeqWins = s_.SeqLosses = 0;
+    const bool winning = s_.WinStreak != 0;
+    if (!winning && s_.LossStreak == 0) return;
+    const std::uint64_t n = winning ? s_.WinProgCount : s_.LoseProgCount;
+    s_.WinStreak = s_.LossStreak = 0;
     if (n >= 1 && n <= 10) {
         const ProgressionStep step =
-            TableStep(Settings, winning ? prog::WinningProgs : prog::LosingProgs, n);
+            TableStep(table_.Settings, winning ? prog::WinningProgs : prog::LosingProgs, n);
         const float amount = step.amount * 0.5f;
-        if (WLChoices(step.action, amount) && QuickLookArmed != 0)
+        if (WLChoices(step.action, amount) && table_.QuickLookArmed != 0)
             QuickLookProgressionStep(step.action, amount, winning);
-        if (step.endSeq != 0) WinProgCount = LoseProgCount = 0;
+        if (step.endSeq != 0) s_.WinProgCount = s_.LoseProgCount = 0;
     }
     QuickLook(Ctl::Q3, "Reset Progression.");
 }

@@ -44,9 +44,9 @@ public:
     }
 
     PreviewBet Bet() const {
-        const float unit = table_.UnitSize;
-        return {unit != 0 ? table_.CurrentBet / unit : table_.BetUnits, table_.CurrentBet,
-                open_.CurrentBet * unit};
+        const float unit = table_.Bets().UnitSize;
+        return {unit != 0 ? table_.Bets().CurrentBet / unit : table_.Bets().BetUnits,
+                table_.Bets().CurrentBet, open_.Bets().CurrentBet * unit};
     }
 
 private:

@@ -2,115 +2,101 @@
 
 #include <algorithm>
 
+#include "betting/Betting.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
 #include "engine/WholeNumber.h"
 
 namespace qv {
 
-void Table::ShowGraphicsText(Ctl control, std::string_view text) {
-    if (!GraphicsOn()) return;
-    view.SetCaption(control, text);
-    if (control == Ctl::test8) Test8ShowsReset = text == "reset";
+float Betting::StartBetUnits() const {
+    return s_.ProgOn ? ProgByte(table_.Settings, prog::StartBet) : 1.0f;
 }
 
-void Table::ClearTable() {
-    if (!view.LoadBackground(BackgroundFile.data())) return;
-    view.ProcessMessages();
-    for (Ctl c :
-         {Ctl::dealer, Ctl::Label1, Ctl::Label4, Ctl::newwinnings, Ctl::counter1, Ctl::test8})
-        view.SetCaption(c, "");
-    Test8ShowsReset = false;
-    view.SetVisible(Ctl::Panel2, false);
-    Vanish();
-    view.ProcessMessages();
-}
-
-float Table::StartBetUnits() const {
-    return ProgOn ? ProgByte(Settings, prog::StartBet) : 1.0f;
-}
-
-void Table::ResetVariables(int level) {
-    ShoeCount = 0;
-    WinStreak = LossStreak = WinProgCount = LoseProgCount = SeqWins = SeqLosses = 0;
+void Betting::ResetVariables(int level) {
+    table_.ShoeCount = 0;
+    s_.WinStreak = s_.LossStreak = s_.WinProgCount = s_.LoseProgCount = s_.SeqWins = s_.SeqLosses =
+        0;
     if (level > 3) return;
-    shoe.CardPos = 0;
-    LastWinLossCount = WinLossCount;
-    WinLossCount = 0;
-    BetUnits = StartBetUnits();
-    if (GraphicsOn()) view.SetNumber(Ctl::Label1, CurrentBet);
+    table_.shoe.CardPos = 0;
+    s_.LastWinLossCount = s_.WinLossCount;
+    s_.WinLossCount = 0;
+    s_.BetUnits = StartBetUnits();
+    if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::Label1, s_.CurrentBet);
     for (int i = 0; i < 3; ++i)
-        Shuffle();
+        table_.Shuffle();
     if (level > 2) return;
     if (level == 0) {
-        History.Clear();
-        HandsDealt = 0;
-        TotalWagered = 0;
-        WinCount = LossCount = 0;
-        BankRoll = StartBankRoll;
+        table_.History.Clear();
+        table_.HandsDealt = 0;
+        s_.TotalWagered = 0;
+        s_.WinCount = s_.LossCount = 0;
+        s_.BankRoll = s_.StartBankRoll;
         // The limits are set up again around the bankroll, as a new test sets them: left at
         // 0, an upper stop limit would end every deal.
         SetUpLimits();
     }
-    BetTrackCount = 0;
+    s_.BetTrackCount = 0;
     GetUnit();
-    WinLossCount = 0;
-    shoe.CardPos = 0;
-    if (GraphicsOn()) ClearTable();
+    s_.WinLossCount = 0;
+    table_.shoe.CardPos = 0;
+    if (table_.GraphicsOn()) table_.ClearTable();
 }
 
-void Table::SetUpLimits() {
-    const int ulGroup = Settings[game::ULGroup];
-    const int llGroup = Settings[game::LLGroup];
-    UpperLimit = LowerLimit = 0;
-    if (ulGroup == 1) UpperLimit = LeadingInteger(Settings.Text(game::ULDollars));
+void Betting::SetUpLimits() {
+    const int ulGroup = table_.Settings[game::ULGroup];
+    const int llGroup = table_.Settings[game::LLGroup];
+    s_.UpperLimit = s_.LowerLimit = 0;
+    if (ulGroup == 1) s_.UpperLimit = LeadingInteger(table_.Settings.Text(game::ULDollars));
     if (ulGroup == 2) {
-        UpperLimitStep = LeadingInteger(Settings.Text(game::ULDollars));
-        UpperLimit = UpperLimitStep + StartBankRoll;
+        s_.UpperLimitStep = LeadingInteger(table_.Settings.Text(game::ULDollars));
+        s_.UpperLimit = s_.UpperLimitStep + s_.StartBankRoll;
     }
-    if (llGroup == 1) LowerLimit = LeadingInteger(Settings.Text(game::LLDollars));
+    if (llGroup == 1) s_.LowerLimit = LeadingInteger(table_.Settings.Text(game::LLDollars));
     if (llGroup == 2) {
-        LowerLimitStep = LeadingInteger(Settings.Text(game::LLDollars));
-        LowerLimit = StartBankRoll - LowerLimitStep;
+        s_.LowerLimitStep = LeadingInteger(table_.Settings.Text(game::LLDollars));
+        s_.LowerLimit = s_.StartBankRoll - s_.LowerLimitStep;
     }
 }
 
-void Table::FirstBet() {
+void Betting::FirstBet() {
     // A "set bet to" of the last settlement of the test before leaves no mark on this one:
     // the first bet is held within the table limits.
-    ClampBet = true;
-    if (UnitPercent != 0) CheckPercent();
-    CurrentBet = CheckLimits(BetUnits * UnitSize);
+    s_.ClampBet = true;
+    if (s_.UnitPercent != 0) CheckPercent();
+    s_.CurrentBet = CheckLimits(s_.BetUnits * s_.UnitSize);
 }
 
-void Table::StartTest() {
-    // A table seats one to seven players; a file that says otherwise is held to that.
-    Settings[game::NumPlayers] =
-        static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, 7));
-    TakeEnableFlags();
-    ResetVariables(0);
-    CutCard = Settings.NumDecks() * Settings.Penetration() * 52 / 100;
-    BankRoll = StartBankRoll = LeadingInteger(Settings.Text(game::BankRollText));
-    UnitPercent = 0;
+void Betting::TakeEnableFlags() {
+    s_.ProgOn = ProgByte(table_.Settings, prog::ProgEnable) != 0;
+    s_.WLOn = TrackByte(table_.Settings, track::WLEnable) != 0;
+    s_.BTOn = TrackByte(table_.Settings, track::BTEnable) != 0;
+}
+
+void Betting::StartTest() {
+    s_.BankRoll = s_.StartBankRoll = LeadingInteger(table_.Settings.Text(game::BankRollText));
+    s_.UnitPercent = 0;
     GetUnit();
-    if (Settings[game::BankRollIn] == 1) {
+    if (table_.Settings[game::BankRollIn] == 1) {
         // A bankroll given in units becomes dollars, the start of the test included, so that
         // resets and the per-hand figures count in dollars.
-        BankRoll *= CurrentBet;
-        StartBankRoll = BankRoll;
+        s_.BankRoll *= s_.CurrentBet;
+        s_.StartBankRoll = s_.BankRoll;
     }
     SetUpLimits();
-    GetChartData();
+}
+
+void Betting::StartTypedBets() {
+    s_.UnitSize = s_.CurrentBet;
+    s_.BetUnits = 1.0f;
+}
+
+void Betting::StartTesterBets() {
+    GetUnit();
+    TakeEnableFlags();
+    // Betting starts again from the settings, not from what the typed bets left behind.
+    s_.BetUnits = StartBetUnits();
     FirstBet();
-    view.SetCaption(Ctl::tracklabel, " ");
-    if (BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
-    if (WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");
-    shoe.SetDecks(Settings.NumDecks());
-    ResetDeck();
-    for (int i = 0; i < 3; ++i)
-        Shuffle();
-    view.SetCaption(Ctl::bettotal, "");
-    view.SetCaption(Ctl::ELabel, "");
 }
 
 } // namespace qv

@@ -10,59 +10,59 @@
 
 namespace qv {
 
-void Table::TrackBets() {
-    if (TrackByte(Settings, track::RoundOff) == 0) {
-        for (float r : HandResult)
-            BetTrackCount += SettledUnits * r;
+void Betting::TrackBets() {
+    if (TrackByte(table_.Settings, track::RoundOff) == 0) {
+        for (float r : table_.HandResult)
+            s_.BetTrackCount += s_.SettledUnits * r;
     } else {
-        double count = std::trunc(BetTrackCount);
-        for (float r : HandResult)
-            count = std::trunc(count + SettledUnits * r);
-        BetTrackCount = count;
+        double count = std::trunc(s_.BetTrackCount);
+        for (float r : table_.HandResult)
+            count = std::trunc(count + s_.SettledUnits * r);
+        s_.BetTrackCount = count;
     }
-    const double ceiling = TrackByte(Settings, track::BetCeiling);
-    if (BetTrackCount >= ceiling) {
-        BetTrackCount = 0;
+    const double ceiling = TrackByte(table_.Settings, track::BetCeiling);
+    if (s_.BetTrackCount >= ceiling) {
+        s_.BetTrackCount = 0;
         ResetVariables(3);
         QuickLook(Ctl::Q4, "Reset at bet tracking point.");
     }
-    if (std::trunc(BetTrackCount + BetUnits) > ceiling) {
+    if (std::trunc(s_.BetTrackCount + s_.BetUnits) > ceiling) {
         QuickLook(Ctl::Q4, "Adjusted bet for bet tracking point.");
-        BetUnits = static_cast<float>(std::max(ceiling - BetTrackCount, 1.0));
-        CurrentBet = BetUnits * UnitSize;
+        s_.BetUnits = static_cast<float>(std::max(ceiling - s_.BetTrackCount, 1.0));
+        s_.CurrentBet = s_.BetUnits * s_.UnitSize;
     }
 }
 
-void Table::TrackWinLoss() {
-    WLShoeReset = false;
-    LastWinLossCount = WinLossCount;
-    const int resetShoes = TrackByte(Settings, track::WLReset);
-    if (TrackByte(Settings, track::WLResetOn) != 0 &&
-        static_cast<std::uint64_t>(resetShoes) == ShoeCount) {
+void Betting::TrackWinLoss() {
+    s_.WLShoeReset = false;
+    s_.LastWinLossCount = s_.WinLossCount;
+    const int resetShoes = TrackByte(table_.Settings, track::WLReset);
+    if (TrackByte(table_.Settings, track::WLResetOn) != 0 &&
+        static_cast<std::uint64_t>(resetShoes) == table_.ShoeCount) {
         ResetVariables(3);
-        if (!GraphicsOn()) return;
-        if (QuickLookArmed != 0) {
+        if (!table_.GraphicsOn()) return;
+        if (table_.QuickLookArmed != 0) {
             char text[48];
             std::snprintf(text, sizeof text, "Reset for %d shoe count.", resetShoes);
-            view.SetCaption(Ctl::Q2, text);
+            table_.view.SetCaption(Ctl::Q2, text);
         }
-        WLShoeReset = true;
-        view.ProcessMessages();
+        s_.WLShoeReset = true;
+        table_.view.ProcessMessages();
         return;
     }
     // Only counts of -10..+10 have an entry.
-    if (WinLossCount < -10 || WinLossCount > 10) return;
-    const int c = static_cast<int>(WinLossCount);
-    const int action = TrackByte(Settings, track::WLAction + c);
-    const float units = TrackByte(Settings, track::WLUnits + c);
+    if (s_.WinLossCount < -10 || s_.WinLossCount > 10) return;
+    const int c = static_cast<int>(s_.WinLossCount);
+    const int action = TrackByte(table_.Settings, track::WLAction + c);
+    const float units = TrackByte(table_.Settings, track::WLUnits + c);
     WLChoices(action, units);
-    if (QuickLookArmed != 0 && SeeWL(action, Ctl::Q4, units)) {
+    if (table_.QuickLookArmed != 0 && SeeWL(action, Ctl::Q4, units)) {
         char text[48];
         std::snprintf(text, sizeof text, "at %lld win/loss tracking pt",
-                      static_cast<long long>(LastWinLossCount));
-        view.SetCaption(Ctl::Q5, text);
+                      static_cast<long long>(s_.LastWinLossCount));
+        table_.view.SetCaption(Ctl::Q5, text);
     }
-    if (action == 6) ShowGraphicsText(Ctl::test8, "reset");
+    if (action == 6) table_.ShowGraphicsText(Ctl::test8, "reset");
 }
 
 } // namespace qv

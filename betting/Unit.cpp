@@ -8,33 +8,33 @@
 
 namespace qv {
 
-void Table::GetUnit() {
-    if (NormalPlay()) {
-        CurrentBet = static_cast<float>(StrToInt(TypedBet));
-        UnitSize = CurrentBet;
-        BetUnits = 1.0f;
-    } else if (Settings[game::BetUnit] == 0) {
-        CurrentBet = static_cast<float>(LeadingInteger(Settings.Text(game::BetUnitText)));
-        UnitSize = CurrentBet;
+void Betting::GetUnit() {
+    if (table_.NormalPlay()) {
+        s_.CurrentBet = static_cast<float>(StrToInt(table_.TypedBet));
+        s_.UnitSize = s_.CurrentBet;
+        s_.BetUnits = 1.0f;
+    } else if (table_.Settings[game::BetUnit] == 0) {
+        s_.CurrentBet = static_cast<float>(LeadingInteger(table_.Settings.Text(game::BetUnitText)));
+        s_.UnitSize = s_.CurrentBet;
     } else {
-        UnitPercent = static_cast<float>(LeadingDecimal(Settings.Text(game::BetUnitText)) * 0.01);
+        s_.UnitPercent =
+            static_cast<float>(LeadingDecimal(table_.Settings.Text(game::BetUnitText)) * 0.01);
     }
 }
 
-void Table::CheckPercent() {
-    const float x = static_cast<float>(BankRoll * UnitPercent);
+void Betting::CheckPercent() {
+    const float x = static_cast<float>(s_.BankRoll * s_.UnitPercent);
     float i = std::trunc(x);
     if (x - i > 0.5f) i += 1;
-    UnitSize = std::max(i, 1.0f);
+    s_.UnitSize = std::max(i, 1.0f);
 }
 
-void Table::nextbetExit(std::string_view text) {
-    TypedBet = text;
-    CurrentBet = static_cast<float>(StrToInt(text));
-    UnitSize = CurrentBet;
-    BetUnits = 1.0f;
-    UnitPercent = 0;
-    ProgOn = WLOn = BTOn = false;
+void Betting::nextbetExit(std::string_view text) {
+    s_.CurrentBet = static_cast<float>(StrToInt(text));
+    s_.UnitSize = s_.CurrentBet;
+    s_.BetUnits = 1.0f;
+    s_.UnitPercent = 0;
+    s_.ProgOn = s_.WLOn = s_.BTOn = false;
 }
 
 } // namespace qv

@@ -3,27 +3,27 @@
 // here, inline, because it runs on nearly every deal.
 
 #include "betting/BetAction.h"
-#include "engine/Table.h"
+#include "betting/Betting.h"
 
 namespace qv {
 
-inline bool Table::WLChoices(int action, float amount) {
+inline bool Betting::WLChoices(int action, float amount) {
     switch (static_cast<BetAction>(action)) {
     case BetAction::SetBetTo:
-        BetUnits = amount;
-        ClampBet = false;
+        s_.BetUnits = amount;
+        s_.ClampBet = false;
         break;
-    case BetAction::IncreaseBetBy: BetUnits += amount; break;
-    case BetAction::DecreaseBetBy: BetUnits -= amount; break;
-    case BetAction::MultiplyBetBy: BetUnits *= amount; break;
+    case BetAction::IncreaseBetBy: s_.BetUnits += amount; break;
+    case BetAction::DecreaseBetBy: s_.BetUnits -= amount; break;
+    case BetAction::MultiplyBetBy: s_.BetUnits *= amount; break;
     case BetAction::DivideBetBy:
-        if (amount != 0) BetUnits /= amount; // a divisor of 0 leaves the bet as it is
+        if (amount != 0) s_.BetUnits /= amount; // a divisor of 0 leaves the bet as it is
         break;
     case BetAction::NewShoe: ResetVariables(1); break;
     default: return false; // "do nothing", and codes no list offers
     }
-    if (BetUnits < 0) BetUnits = 0;
-    if (BetUnits > 255) BetUnits = 255;
+    if (s_.BetUnits < 0) s_.BetUnits = 0;
+    if (s_.BetUnits > 255) s_.BetUnits = 255;
     return true;
 }
 

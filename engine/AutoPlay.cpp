@@ -36,7 +36,7 @@ void Table::AutoBtnClick() {
         view.ProcessMessages();
         view.SetVisible(Ctl::Suspend, false);
         view.SetAutoPicture("btnauto2.bmp");
-        view.SetNumber(Ctl::oldwinnings, BankRoll);
+        view.SetNumber(Ctl::oldwinnings, Bets().BankRoll);
         ShowTrackingPanel();
         return;
     }
@@ -59,10 +59,9 @@ void Table::NormalPlay1Click() {
     BackgroundFile[2] = '2';
     view.LoadBackground(BackgroundFile.data());
     view.SetVisible(Ctl::nextbet, true);
-    TypedBet = FormatGeneral(CurrentBet);
+    TypedBet = FormatGeneral(Bets().CurrentBet);
     view.SetCaption(Ctl::nextbet, TypedBet);
-    UnitSize = CurrentBet;
-    BetUnits = 1.0f;
+    betting_.StartTypedBets();
     view.SetVisible(Ctl::Panel1, false);
     view.SetChecked(MenuItem::TWindow, false);
     view.SetEnabled(MenuItem::Quick1, false);
@@ -90,33 +89,40 @@ void Table::ShowTesterMode() {
     view.SetVisible(Ctl::nextbet, false);
 }
 
-void Table::TakeEnableFlags() {
-    ProgOn = ProgByte(Settings, prog::ProgEnable) != 0;
-    WLOn = TrackByte(Settings, track::WLEnable) != 0;
-    BTOn = TrackByte(Settings, track::BTEnable) != 0;
-}
-
 void Table::Tester1Click() {
     if (!NormalPlay()) return;
     ShowTesterMode();
-    GetUnit();
-    TakeEnableFlags();
-    // Betting starts again from the settings, not from what the typed bets left behind.
-    BetUnits = StartBetUnits();
-    FirstBet();
-    view.SetNumber(Ctl::Label1, CurrentBet);
+    betting_.StartTesterBets();
+    view.SetNumber(Ctl::Label1, Bets().CurrentBet);
 }
 
 void Table::BitBtn1Click() {
     for (Ctl c : {Ctl::test1, Ctl::test2, Ctl::test3, Ctl::test4, Ctl::test5, Ctl::test6})
         view.SetCaption(c, "0");
     if (NormalPlay()) {
-        ResetVariables(0);
+        betting_.ResetVariables(0);
         view.SetCaption(Ctl::bettotal, "");
         view.SetCaption(Ctl::ELabel, "");
     } else {
         ReturnData();
     }
+}
+
+void Table::StopAtLimit(StopLimit limit) {
+    // Both limits can be reached at once; the upper one is named.
+    if (Outcome.stop == StopLimit::None) Outcome.stop = limit;
+    AutoRunning = 0;
+    AutoBtnTag = 0;
+    view.SetAutoPicture("btnauto2.bmp");
+    view.SetVisible(Ctl::Suspend, false);
+    // The limit window opens over the bankroll that reached the limit.
+    view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
+    view.Alarm();
+}
+
+void Table::nextbetExit(std::string_view text) {
+    TypedBet = text;
+    betting_.nextbetExit(text);
 }
 
 } // namespace qv

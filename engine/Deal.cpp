@@ -22,23 +22,24 @@ bool Table::DealNowClick(std::int64_t nowSeconds) {
     if (!view.LoadBackground(BackgroundFile.data())) return false;
     Vanish();
     view.ProcessMessages();
-    view.SetNumber(Ctl::oldwinnings, BankRoll);
+    view.SetNumber(Ctl::oldwinnings, Bets().BankRoll);
     view.SetVisible(Ctl::Panel2, true);
     DealCards();
     ShowPerHand();
     if (StatsShown) {
-        view.SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(TotalWagered)));
-        if (TotalWagered != 0)
-            view.SetCaption(Ctl::ELabel,
-                            FormatTotals(5, static_cast<float>(BankRoll - StartBankRoll) /
-                                                static_cast<float>(TotalWagered)));
+        view.SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(Bets().TotalWagered)));
+        if (Bets().TotalWagered != 0)
+            view.SetCaption(
+                Ctl::ELabel,
+                FormatTotals(5, static_cast<float>(Bets().BankRoll - Bets().StartBankRoll) /
+                                    static_cast<float>(Bets().TotalWagered)));
     }
     ShowTrackingPanel();
     return true;
 }
 
 float Table::PerHand() const {
-    const float d = static_cast<float>(BankRoll - StartBankRoll);
+    const float d = static_cast<float>(Bets().BankRoll - Bets().StartBankRoll);
     return HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
 }
 
@@ -47,17 +48,17 @@ void Table::ShowPerHand() {
 }
 
 void Table::ShowTrackingPanel() {
-    view.SetNumber(Ctl::test1, static_cast<double>(WinCount));
-    view.SetNumber(Ctl::test2, static_cast<double>(LossCount));
-    view.SetNumber(Ctl::test3, static_cast<double>(WinStreak));
-    view.SetNumber(Ctl::test4, static_cast<double>(LossStreak));
-    if (WLOn) {
-        if (WLShoeReset)
+    view.SetNumber(Ctl::test1, static_cast<double>(Bets().WinCount));
+    view.SetNumber(Ctl::test2, static_cast<double>(Bets().LossCount));
+    view.SetNumber(Ctl::test3, static_cast<double>(Bets().WinStreak));
+    view.SetNumber(Ctl::test4, static_cast<double>(Bets().LossStreak));
+    if (Bets().WLOn) {
+        if (Bets().WLShoeReset)
             view.SetCaption(Ctl::test8, "shoe");
         else
-            view.SetNumber(Ctl::test8, static_cast<double>(WinLossCount));
+            view.SetNumber(Ctl::test8, static_cast<double>(Bets().WinLossCount));
     }
-    if (BTOn) view.SetNumber(Ctl::test8, BetTrackCount);
+    if (Bets().BTOn) view.SetNumber(Ctl::test8, Bets().BetTrackCount);
 }
 
 void Table::DealCards() {
@@ -96,8 +97,8 @@ void Table::DealCards() {
         DealerPlays();
     }
     AdjustWinnings();
-    if (KeepHistory) History.Add(BankRoll);
-    if (!quietView_) view.SetNumber(Ctl::newwinnings, BankRoll);
+    if (KeepHistory) History.Add(Bets().BankRoll);
+    if (!quietView_) view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
     // A shoe that ran out during the deal began a new shoe, as the cut card does.
     if (shoe.RanOut()) CountUp(ShoeCount);
     if (shoe.CardPos > CutCard) {

@@ -54,4 +54,22 @@ void Table::Vanish() {
         view.SetCaption(c, "");
 }
 
+void Table::ShowGraphicsText(Ctl control, std::string_view text) {
+    if (!GraphicsOn()) return;
+    view.SetCaption(control, text);
+    if (control == Ctl::test8) Test8ShowsReset = text == "reset";
+}
+
+void Table::ClearTable() {
+    if (!view.LoadBackground(BackgroundFile.data())) return;
+    view.ProcessMessages();
+    for (Ctl c :
+         {Ctl::dealer, Ctl::Label1, Ctl::Label4, Ctl::newwinnings, Ctl::counter1, Ctl::test8})
+        view.SetCaption(c, "");
+    Test8ShowsReset = false;
+    view.SetVisible(Ctl::Panel2, false);
+    Vanish();
+    view.ProcessMessages();
+}
+
 } // namespace qv

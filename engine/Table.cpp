@@ -17,8 +17,7 @@ void Table::ShuffleAndStart() {
         Shuffle();
 }
 
-template <int Count>
-void Table::ClearRows(int firstSlot) {
+template <int Count> void Table::ClearRows(int firstSlot) {
     std::memset(CardTable.data() + firstSlot, 0, Count * kRowSlots);
     std::memset(static_cast<void*>(Rows.data() + RowOf(firstSlot)), 0, Count * sizeof(RowCount));
 }
@@ -62,6 +61,27 @@ int Table::AddTotal(int rowStart) {
 
 signed char Table::AddNonAces(int rowStart) const {
     return static_cast<signed char>(Rows[static_cast<std::size_t>(RowOf(rowStart))].hard - 1);
+}
+
+void Table::StartTest() {
+    // A table seats one to seven players; a file that says otherwise is held to that.
+    Settings[game::NumPlayers] =
+        static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, kMaxPlayers));
+    betting_.TakeEnableFlags();
+    betting_.ResetVariables(0);
+    CutCard = Settings.NumDecks() * Settings.Penetration() * 52 / 100;
+    betting_.StartTest();
+    GetChartData();
+    betting_.FirstBet();
+    view.SetCaption(Ctl::tracklabel, " ");
+    if (Bets().BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
+    if (Bets().WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");
+    shoe.SetDecks(Settings.NumDecks());
+    ResetDeck();
+    for (int i = 0; i < 3; ++i)
+        Shuffle();
+    view.SetCaption(Ctl::bettotal, "");
+    view.SetCaption(Ctl::ELabel, "");
 }
 
 } // namespace qv

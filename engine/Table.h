@@ -14,15 +14,18 @@
 #include "DealOutcome.h"
 #include "HandTotals.h"
 #include "RowCount.h"
-#include "Slots.h"
 #include "Shoe.h"
+#include "Slots.h"
 #include "StrategyChart.h"
 #include "TableView.h"
+#include "betting/Betting.h"
 #include "options/SettingsImage.h"
 
 namespace qv {
 
 class Table {
+    friend class Betting; // the betting part reads the deal and restarts the shoe on a reset
+
 public:
     // A table ready for a test of the given settings; dataDir is the folder its data files
     // (the strategy charts, the default options file) are read from, empty for the working
@@ -41,8 +44,7 @@ public:
     // Deals as the Auto button does, graphics suspended, until `deals` deals are dealt or a
     // stop limit or StopAutomatic() ends the run, handing each deal's outcome to onDeal.
     // Returns the number of deals dealt.
-    template <class OnDeal>
-    std::uint64_t RunAutomatic(std::uint64_t deals, OnDeal&& onDeal);
+    template <class OnDeal> std::uint64_t RunAutomatic(std::uint64_t deals, OnDeal&& onDeal);
     // Ends an automatic run after the deal in progress.
     void StopAutomatic() { AutoBtnTag = 0; }
     // What the last deal did.
@@ -155,42 +157,6 @@ public:
     int CardY = 0;
     std::array<char, 8> BackgroundFile{'b', 'g', '1', '.', 'j', 'p', 'g', 0};
 
-    // --- betting: player 1's money, the progression and the trackings ---
-    double BankRoll = 0;
-    double StartBankRoll = 0;
-    double TotalWagered = 0;
-    float UnitSize = 0;
-    float UnitPercent = 0;
-    float BetUnits = 0;
-    float CurrentBet = 0;
-    float SettledUnits = 0;
-    signed char NetWins = 0;
-    // The counts of deals and sequences (engine/Counter.h). A streak is signed: a reset
-    // between the pending second count and its taking back leaves it at -1.
-    std::uint64_t WinCount = 0;
-    std::uint64_t LossCount = 0;
-    std::int64_t WinStreak = 0;
-    std::int64_t LossStreak = 0;
-    std::uint64_t SeqWins = 0;
-    std::uint64_t SeqLosses = 0;
-    std::uint64_t WinProgCount = 0;
-    std::uint64_t LoseProgCount = 0;
-    bool SeqEnded = false;
-    bool ClampBet = true;
-    bool LookAhead = false;
-    bool ProgOn = false;
-    bool WLOn = false;
-    bool BTOn = false;
-    std::int64_t WinLossCount = 0;
-    std::int64_t LastWinLossCount = 0;
-    // Units won minus units lost: in double precision, so that a long losing run does not
-    // leave the count too large for a unit to move it.
-    double BetTrackCount = 0;
-    bool WLShoeReset = false;
-    double UpperLimit = 0;
-    double LowerLimit = 0;
-    int UpperLimitStep = 0;
-    int LowerLimitStep = 0;
     // The bankroll after every deal of the current test, in a bounded number of buckets, for
     // the graph; a batch run, which draws none, turns KeepHistory off.
     BankrollHistory History;
@@ -208,30 +174,12 @@ public:
     // test8 shows the word "reset".
     bool Test8ShowsReset = false;
 
-    // --- betting operations ---
-    signed char TrackWinnings() const;
-    void WinLossAction();
-    void SetDoubleVars(int mode);
-    // Defined in betting/WLChoices.h.
-    inline bool WLChoices(int action, float amount);
-    void WinLossProgAction();
-    void TakeDefaultAction();
-    bool SeeWL(int action, Ctl label, float amount);
-    void GetUnit();
-    void CheckPercent();
-    void ResetVariables(int level);
-    // The bet in units that betting starts from: the progression's start bet, or one unit.
-    float StartBetUnits() const;
-    // The bankroll limits of a new test, from the settings and StartBankRoll.
-    void SetUpLimits();
-    // The first bet of a test, or of betting in Tester mode again: BetUnits of the unit, held
-    // within the table limits.
-    void FirstBet();
     // Leaving the typed-bet box with that text.
     void nextbetExit(std::string_view text);
-    void TrackBets();
-    void TrackWinLoss();
-    float CheckLimits(float bet) const;
+
+    // --- betting: player 1's money, the progression and the trackings ---
+    const BettingState& Bets() const { return betting_.State(); }
+    Betting& BettingPart() { return betting_; }
 
 private:
     void ShowPerHand();
@@ -258,8 +206,8 @@ private:
     [[gnu::noinline]] void ShowDrawnCard(int slot);
     void ClearCardTable();
     // Empties `Count` rows from firstSlot on.
-    template <int Count>
-    void ClearRows(int firstSlot);
+    template <int Count> void ClearRows(int firstSlot);
+    Betting betting_{*this};
     // A split put cards in the split rows since they were last cleared.
     bool splitRowsUsed_ = true;
     // The view shows nothing (a batch run): the per-deal figures are not sent to it.
@@ -267,27 +215,13 @@ private:
     void StopAtLimit(StopLimit limit);
     // The menu marks, picture and typed-bet box of Tester mode.
     void ShowTesterMode();
-    // ProgOn, WLOn and BTOn from the settings' enable flags.
-    void TakeEnableFlags();
-    void LimitResets();
-    void CountNetWins();
-    // The parts of WinLossAction: the reset after the set number of shoes, a step of the
-    // streak tables, a step of the win/loss combinations or the default action.
-    bool ResetAtShoeCount();
-    bool TakeStreakStep();
-    void TakeCombinationStep();
-    void QuickLook(Ctl line, std::string_view text);
-    [[gnu::noinline, gnu::cold]] void QuickLookStreakStep(int action, float amount);
-    [[gnu::noinline, gnu::cold]] void QuickLookCombinationStep(int action, float amount);
-    [[gnu::noinline, gnu::cold]] void QuickLookProgressionStep(int action, float amount,
-                                                               bool winning);
+
     void ShowGraphicsText(Ctl control, std::string_view text);
     // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
     void ClearTable();
 };
 
-template <class OnDeal>
-std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
+template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
     AutoRunning = 1;
     AutoBtnTag = 1;
     std::uint64_t dealt = 0;

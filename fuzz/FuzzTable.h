@@ -18,18 +18,18 @@ inline void PlayDeals(Table& table, int deals) {
     table.AutoRunning = 1;
     table.AutoBtnTag = 1;
     for (int d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
-        const double before = table.BankRoll;
-        const float bet = table.CurrentBet;
+        const double before = table.Bets().BankRoll;
+        const float bet = table.Bets().CurrentBet;
         table.DealCards();
         double expected = before;
         for (float r : table.LastDeal().rows)
             expected += bet * r;
-        Check(table.BankRoll == expected || std::isnan(expected));
-        Check(std::isfinite(table.BankRoll) && std::isfinite(table.CurrentBet) &&
-              std::isfinite(table.BetUnits) && std::isfinite(table.TotalWagered) &&
-              std::isfinite(table.BetTrackCount));
-        Check(table.BetUnits >= 0 && table.BetUnits <= 255);
-        Check(table.WinCount + table.LossCount <= table.HandsDealt);
+        Check(table.Bets().BankRoll == expected || std::isnan(expected));
+        Check(std::isfinite(table.Bets().BankRoll) && std::isfinite(table.Bets().CurrentBet) &&
+              std::isfinite(table.Bets().BetUnits) && std::isfinite(table.Bets().TotalWagered) &&
+              std::isfinite(table.Bets().BetTrackCount));
+        Check(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);
+        Check(table.Bets().WinCount + table.Bets().LossCount <= table.HandsDealt);
     }
 }
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/TableView.h"
 #include "OptionsWords.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
+#include "engine/TableView.h"
 
 namespace qv::sim {
 
@@ -77,17 +77,17 @@ void DescribeMoney(std::ostream& out, const SettingsImage& s, const Table& table
          std::string(BetLLim.label) + " " + std::to_string(s[BetLLim]) + " dollars, " +
              BetULim.label + " " + std::to_string(s[BetULim]) + " dollars");
     out << "  A test starts with:\n";
-    Line(out, "  bankroll", Money(table.StartBankRoll));
-    Line(out, "  unit", Money(table.UnitSize));
-    Line(out, "  first bet", Money(table.CurrentBet));
+    Line(out, "  bankroll", Money(table.Bets().StartBankRoll));
+    Line(out, "  unit", Money(table.Bets().UnitSize));
+    Line(out, "  first bet", Money(table.Bets().CurrentBet));
     if (s[ULGroup] == 1 || s[ULGroup] == 2) {
-        Line(out, "  upper limit", Money(table.UpperLimit));
-        if (s[ULGroup] == 1 && table.UpperLimit <= table.StartBankRoll)
+        Line(out, "  upper limit", Money(table.Bets().UpperLimit));
+        if (s[ULGroup] == 1 && table.Bets().UpperLimit <= table.Bets().StartBankRoll)
             out << "    (at or below the starting bankroll: a test stops after its first deal)\n";
     }
     if (s[LLGroup] == 1 || s[LLGroup] == 2) {
-        Line(out, "  lower limit", Money(table.LowerLimit));
-        if (s[LLGroup] == 1 && table.LowerLimit >= table.StartBankRoll)
+        Line(out, "  lower limit", Money(table.Bets().LowerLimit));
+        if (s[LLGroup] == 1 && table.Bets().LowerLimit >= table.Bets().StartBankRoll)
             out << "    (at or above the starting bankroll: a test stops after its first deal)\n";
     }
 }

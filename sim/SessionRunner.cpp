@@ -57,19 +57,19 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     Table table(view, r.seed, plan.settings, plan.dataDir);
     if (!table.Chart.Loaded())
         throw std::runtime_error("no strategy chart in " + table.DataPath(""));
-    r.startBankroll = table.BankRoll;
-    r.initialUnit = table.UnitSize;
+    r.startBankroll = table.Bets().BankRoll;
+    r.initialUnit = table.Bets().UnitSize;
     table.KeepNoHistory(); // peaks and drawdowns are counted here; there is no graph
 
-    DealSums sums(table.BankRoll);
-    TracePoints trace(hooks.trace, session, table.BankRoll);
-    std::uint64_t watchDue = hooks.watch ? hooks.watch->Start(table.BankRoll) : UINT64_MAX;
+    DealSums sums(table.Bets().BankRoll);
+    TracePoints trace(hooks.trace, session, table.Bets().BankRoll);
+    std::uint64_t watchDue = hooks.watch ? hooks.watch->Start(table.Bets().BankRoll) : UINT64_MAX;
     std::uint64_t deal = 0;
     r.deals = table.RunAutomatic(plan.deals, [&](const DealOutcome& outcome) {
-        sums.Add(outcome, table.BankRoll);
-        trace.After(++deal, table.BankRoll);
+        sums.Add(outcome, table.Bets().BankRoll);
+        trace.After(++deal, table.Bets().BankRoll);
         if (deal == watchDue) [[unlikely]] {
-            watchDue = hooks.watch->At(deal, table.BankRoll);
+            watchDue = hooks.watch->At(deal, table.Bets().BankRoll);
             if (watchDue == 0) table.StopAutomatic();
         }
         if (hooks.progress && deal % kProgressStep == 0) [[unlikely]]
@@ -77,10 +77,10 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     });
 
     sums.Fill(r);
-    r.finalBankroll = table.BankRoll;
-    r.totalBet = table.TotalWagered;
-    trace.Finish(r.deals, table.BankRoll);
-    if (hooks.watch) hooks.watch->Finish(r.deals, table.BankRoll);
+    r.finalBankroll = table.Bets().BankRoll;
+    r.totalBet = table.Bets().TotalWagered;
+    trace.Finish(r.deals, table.Bets().BankRoll);
+    if (hooks.watch) hooks.watch->Finish(r.deals, table.Bets().BankRoll);
     CountDone(hooks.progress, r.deals);
     return r;
 }

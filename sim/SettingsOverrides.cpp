@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/TableView.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
+#include "engine/TableView.h"
 
 namespace qv::sim {
 
@@ -27,7 +27,7 @@ void SetFlatBets(SettingsImage& s) {
         NullView view;
         const Table table(view, 0, s);
         s[game::BetUnit] = 0;
-        s.SetText(game::BetUnitText, std::to_string(std::lround(table.UnitSize)));
+        s.SetText(game::BetUnitText, std::to_string(std::lround(table.Bets().UnitSize)));
     }
     s[kProgressionOffset + prog::ProgEnable] = 0;
     s[kTrackingOffset + track::BTEnable] = 0;

@@ -28,10 +28,10 @@
 #include "Toolkit.h"
 #include "engine/Rng.h"
 #include "engine/Table.h"
+#include "engine/TableView.h"
 #include "options/OptionsFile.h"
 #include "sim/Compare.h"
 #include "sim/CompareReport.h"
-#include "engine/TableView.h"
 #include "sim/FanChart.h"
 #include "sim/OptionsWords.h"
 #include "sim/Progress.h"
@@ -54,13 +54,14 @@ QString Describe(const Table& t) {
                      .arg(levels.upper ? Money(*levels.upper) : QString("none"),
                           levels.lower ? Money(*levels.lower) : QString("none"));
     QStringList betting;
-    if (t.ProgOn) betting << "progression";
-    if (t.BTOn) betting << "bet tracking";
-    if (t.WLOn) betting << "win/loss tracking";
+    if (t.Bets().ProgOn) betting << "progression";
+    if (t.Bets().BTOn) betting << "bet tracking";
+    if (t.Bets().WLOn) betting << "win/loss tracking";
     return QString("The table's settings: rules %1, %2 %3, bankroll %4, unit %5, %6, %7.")
         .arg(QString::fromStdString(sim::RulesName(t.Settings)))
         .arg(players)
-        .arg(players == 1 ? "player" : "players", Money(t.StartBankRoll), Money(t.UnitSize),
+        .arg(players == 1 ? "player" : "players", Money(t.Bets().StartBankRoll),
+             Money(t.Bets().UnitSize),
              betting.isEmpty() ? QString("flat bets") : betting.join(", ") + " on", limits);
 }
 

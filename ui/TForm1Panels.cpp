@@ -42,17 +42,18 @@ void TForm1::Study1Click() {
 void TForm1::RefreshGraph() {
     if (!graph_ || !graph_->isVisible()) return;
     const Table& t = *table_;
-    graph_->Refresh(t.History, t.StartBankRoll, t.UpperLimit, t.LowerLimit);
+    graph_->Refresh(t.History, t.Bets().StartBankRoll, t.Bets().UpperLimit, t.Bets().LowerLimit);
 }
 
 void TForm1::Stats1Click() {
     Table& t = *table_;
     t.ShowStatsPanel(true);
-    SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(t.TotalWagered)));
+    SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(t.Bets().TotalWagered)));
     SetCaption(Ctl::PHLabel, FormatTotals(3, t.PerHand()));
-    if (t.TotalWagered != 0)
-        SetCaption(Ctl::ELabel, FormatTotals(5, static_cast<float>(t.BankRoll - t.StartBankRoll) /
-                                                    static_cast<float>(t.TotalWagered)));
+    if (t.Bets().TotalWagered != 0)
+        SetCaption(Ctl::ELabel,
+                   FormatTotals(5, static_cast<float>(t.Bets().BankRoll - t.Bets().StartBankRoll) /
+                                       static_cast<float>(t.Bets().TotalWagered)));
     if (t.AutoRunning != 0) {
         FlushNumbers();
         ui::ProcessMessages();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BettingAccess.h"
 #include "BettingFixture.h"
 #include "betting/BetAction.h"
 #include "engine/WholeNumber.h"
@@ -61,7 +62,7 @@ TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
     Table table(view, 9, s, QUORVANE_SHIPPED_DATA);
     table.AutoBtnClick();
     EXPECT_EQ(view.alarms, 1);
-    EXPECT_TRUE(table.BankRoll >= 1100 || table.BankRoll <= 900);
+    EXPECT_TRUE(table.Bets().BankRoll >= 1100 || table.Bets().BankRoll <= 900);
     EXPECT_EQ(table.AutoRunning, 0);
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
 }
@@ -81,15 +82,15 @@ TEST(Modes, NormalPlayTakesTypedBetsAndTesterRestoresTheSettings) {
     EXPECT_EQ(view.backgrounds.size(), backgrounds);
 
     table.nextbetExit("25");
-    EXPECT_EQ(table.CurrentBet, 25);
-    EXPECT_FALSE(table.ProgOn);
+    EXPECT_EQ(table.Bets().CurrentBet, 25);
+    EXPECT_FALSE(table.Bets().ProgOn);
     EXPECT_THROW(table.nextbetExit("2x"), ConversionError);
 
     table.Tester1Click();
     EXPECT_FALSE(table.NormalPlay());
     EXPECT_EQ(view.backgrounds.back(), "bg1.jpg");
-    EXPECT_TRUE(table.ProgOn);
-    EXPECT_EQ(table.UnitSize, 10);
+    EXPECT_TRUE(table.Bets().ProgOn);
+    EXPECT_EQ(table.Bets().UnitSize, 10);
 }
 
 TEST(Modes, ResetInBothModes) {
@@ -98,19 +99,19 @@ TEST(Modes, ResetInBothModes) {
     Table table(view, 1, s);
     table.DataDir = QUORVANE_SHIPPED_DATA; // no default options file there: the image stays
     table.HandsDealt = 40;
-    table.BankRoll = 700;
+    test::Money(table).BankRoll = 700;
     table.BitBtn1Click();
     EXPECT_EQ(table.HandsDealt, 0);
-    EXPECT_EQ(table.BankRoll, 1000);
+    EXPECT_EQ(table.Bets().BankRoll, 1000);
     EXPECT_EQ(view.Caption(Ctl::test5), "0");
 
     table.NormalPlay1Click();
     table.nextbetExit("5"); // the player types 5 and leaves the box
-    table.BankRoll = 800;
+    test::Money(table).BankRoll = 800;
     table.BitBtn1Click();
     EXPECT_TRUE(table.NormalPlay());
-    EXPECT_EQ(table.BankRoll, 1000);
-    EXPECT_EQ(table.CurrentBet, 5);
+    EXPECT_EQ(table.Bets().BankRoll, 1000);
+    EXPECT_EQ(table.Bets().CurrentBet, 5);
     EXPECT_EQ(view.Caption(Ctl::bettotal), "");
 }
 
@@ -124,11 +125,11 @@ TEST(Modes, ResetInNormalPlaySetsTheLimitsUpAgain) {
     Table table(view, 1, s, QUORVANE_SHIPPED_DATA);
     table.NormalPlay1Click();
     table.BitBtn1Click();
-    EXPECT_EQ(table.UpperLimit, 1100);
-    EXPECT_EQ(table.LowerLimit, 700);
+    EXPECT_EQ(table.Bets().UpperLimit, 1100);
+    EXPECT_EQ(table.Bets().LowerLimit, 700);
     for (int i = 0; i < 20; ++i)
         table.DealCards();
-    EXPECT_EQ(view.alarms, 0) << "bankroll " << table.BankRoll;
+    EXPECT_EQ(view.alarms, 0) << "bankroll " << table.Bets().BankRoll;
 }
 
 // Every way into a test, or back into Tester mode, bets first within the table limits and
@@ -141,9 +142,9 @@ TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
         RecordingView view;
         Table table(view, 1, s);
         test::Settle(table, view, {1});
-        EXPECT_EQ(table.CurrentBet, 5); // "set bet to" leaves the table minimum once
+        EXPECT_EQ(table.Bets().CurrentBet, 5); // "set bet to" leaves the table minimum once
         table.StartTest();
-        EXPECT_EQ(table.CurrentBet, 10) << "start bet " << startBet;
+        EXPECT_EQ(table.Bets().CurrentBet, 10) << "start bet " << startBet;
     }
 
     RecordingView view;
@@ -152,11 +153,11 @@ TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
     table.nextbetExit("5");
     test::Settle(table, view, {1}); // the next bet is held at the $10 minimum: 2 units of $5
     table.Tester1Click();
-    EXPECT_EQ(table.BetUnits, 1); // the progression's start bet
-    EXPECT_EQ(table.CurrentBet, 10);
+    EXPECT_EQ(table.Bets().BetUnits, 1); // the progression's start bet
+    EXPECT_EQ(table.Bets().CurrentBet, 10);
     EXPECT_EQ(view.Caption(Ctl::Label1), "10");
     test::Settle(table, view, {0});
-    EXPECT_EQ(table.CurrentBet, 10);
+    EXPECT_EQ(table.Bets().CurrentBet, 10);
 }
 
 } // namespace

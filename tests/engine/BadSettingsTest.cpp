@@ -19,8 +19,8 @@ void PlayAndCheck(Table& table, int deals) {
     table.AutoBtnTag = 1;
     for (int d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
         table.DealCards();
-        ASSERT_TRUE(std::isfinite(table.BankRoll));
-        ASSERT_TRUE(table.BetUnits >= 0 && table.BetUnits <= 255);
+        ASSERT_TRUE(std::isfinite(table.Bets().BankRoll));
+        ASSERT_TRUE(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);
     }
 }
 

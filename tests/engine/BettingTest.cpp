@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "BettingAccess.h"
 #include "BettingFixture.h"
 
 namespace qv {
@@ -27,12 +28,12 @@ TEST(Betting, WinsInARowStepRaisesTheBetAfterTheSecondWin) {
     SettingsImage s = BettingSettings("5", 0, 250);
     test::SetStep(s, prog::WinsInRow, 2, kIncrease, 2);
     Armed t(s);
-    EXPECT_EQ(t.table.CurrentBet, 5);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 5);
     Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.CurrentBet, 5);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 5);
     EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.");
     Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.CurrentBet, 10);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 10);
     EXPECT_EQ(t.Q(Ctl::Q1), "Increased bet by 1");
     EXPECT_EQ(t.Q(Ctl::Q2), "after 2 won in  a row.");
 }
@@ -44,10 +45,10 @@ TEST(Betting, DoubledWinCountedTwiceLooksUpTheCombinationOnceForTheFinalCounts) 
     test::SetCombination(s, 2, 0, kIncrease, 4);
     Armed t(s);
     Settle(t.table, t.view, {2.0f});
-    EXPECT_EQ(t.table.WinCount, 1);
-    EXPECT_EQ(t.table.WinStreak, 2);
-    EXPECT_EQ(t.table.SeqWins, 2);
-    EXPECT_EQ(t.table.BetUnits, 3);
+    EXPECT_EQ(t.table.Bets().WinCount, 1);
+    EXPECT_EQ(t.table.Bets().WinStreak, 2);
+    EXPECT_EQ(t.table.Bets().SeqWins, 2);
+    EXPECT_EQ(t.table.Bets().BetUnits, 3);
     EXPECT_EQ(t.Q(Ctl::Q2), "after 2  won and 0 lost.");
 }
 
@@ -55,13 +56,13 @@ TEST(Betting, MultiplyCapsAt255UnitsThenTheTableMaximumCutsTheBet) {
     SettingsImage s = BettingSettings("1", 0, 250);
     test::SetStep(s, prog::LossesInRow, 1, kMultiply, 4);
     Armed t(s);
-    t.table.BetUnits = 200;
+    test::Money(t.table).BetUnits = 200;
     Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.CurrentBet, 250);
-    EXPECT_EQ(t.table.BetUnits, 250);
-    t.table.LossStreak = 0;
+    EXPECT_EQ(t.table.Bets().CurrentBet, 250);
+    EXPECT_EQ(t.table.Bets().BetUnits, 250);
+    test::Money(t.table).LossStreak = 0;
     Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.CurrentBet, 250); // 255 units after the step, cut to $250
+    EXPECT_EQ(t.table.Bets().CurrentBet, 250); // 255 units after the step, cut to $250
 }
 
 TEST(Betting, SetBetToEscapesTheTableMinimumOnce) {
@@ -69,23 +70,23 @@ TEST(Betting, SetBetToEscapesTheTableMinimumOnce) {
     test::SetStep(s, prog::LossesInRow, 1, kSetTo, 1);
     Armed t(s);
     Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.CurrentBet, 5);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 5);
     EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 0.5");
-    t.table.LossStreak = 5; // no step for six losses in a row
+    test::Money(t.table).LossStreak = 5; // no step for six losses in a row
     Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.CurrentBet, 10);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 10);
 }
 
 TEST(Betting, CountsAboveNineLeaveTheCombinationIndex) {
     SettingsImage s = BettingSettings();
     test::SetCombination(s, 0, 3, kIncrease, 2);
     Armed t(s);
-    t.table.SeqWins = 12;
-    t.table.SeqLosses = 2;
-    t.table.WinStreak = 11; // no streak step applies
+    test::Money(t.table).SeqWins = 12;
+    test::Money(t.table).SeqLosses = 2;
+    test::Money(t.table).WinStreak = 11; // no streak step applies
     Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.SeqLosses, 3);
-    EXPECT_EQ(t.table.BetUnits, 2);
+    EXPECT_EQ(t.table.Bets().SeqLosses, 3);
+    EXPECT_EQ(t.table.Bets().BetUnits, 2);
     EXPECT_EQ(t.Q(Ctl::Q2), "after 12  won and 3 lost.");
 }
 
@@ -100,8 +101,8 @@ TEST(Betting, PercentUnitRoundsAHalfDown) {
         s.SetText(game::BetUnitText, c.percent);
         RecordingView view;
         Table table(view, 1, s);
-        EXPECT_EQ(table.UnitSize, c.unit) << c.percent;
-        EXPECT_EQ(table.CurrentBet, c.unit) << c.percent;
+        EXPECT_EQ(table.Bets().UnitSize, c.unit) << c.percent;
+        EXPECT_EQ(table.Bets().CurrentBet, c.unit) << c.percent;
     }
 }
 
@@ -111,10 +112,10 @@ TEST(Betting, PushMovesNothingButBetTracking) {
     test::SetTrack(s, track::BTEnable, 1);
     test::SetTrack(s, track::BetCeiling, 1); // the push still caps the bet at the ceiling
     Armed t(s);
-    t.table.BetUnits = 3;
+    test::Money(t.table).BetUnits = 3;
     Settle(t.table, t.view, {0});
-    EXPECT_EQ(t.table.WinCount + t.table.LossCount, 0);
-    EXPECT_EQ(t.table.BetUnits, 1);
+    EXPECT_EQ(t.table.Bets().WinCount + t.table.Bets().LossCount, 0);
+    EXPECT_EQ(t.table.Bets().BetUnits, 1);
     EXPECT_EQ(t.Q(Ctl::Q4), "Adjusted bet for bet tracking point.");
     EXPECT_EQ(t.view.Caption(Ctl::test8), "0");
 }
@@ -125,16 +126,16 @@ TEST(Betting, BetTrackingCapAndResetPoint) {
     test::SetTrack(s, track::BTEnable, 1);
     test::SetTrack(s, track::BetCeiling, 5);
     Armed t(s);
-    t.table.BetTrackCount = 2;
-    t.table.BetUnits = 4; // wins one unit at $10: count 3, and 3 + 4 would pass 5
+    test::Money(t.table).BetTrackCount = 2;
+    test::Money(t.table).BetUnits = 4; // wins one unit at $10: count 3, and 3 + 4 would pass 5
     Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.BetTrackCount, 3);
-    EXPECT_EQ(t.table.CurrentBet, 20);
+    EXPECT_EQ(t.table.Bets().BetTrackCount, 3);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 20);
     EXPECT_EQ(t.Q(Ctl::Q4), "Adjusted bet for bet tracking point.");
     Settle(t.table, t.view, {1}); // 2 units won: count 5 reaches the point
-    EXPECT_EQ(t.table.BetTrackCount, 0);
+    EXPECT_EQ(t.table.Bets().BetTrackCount, 0);
     EXPECT_EQ(t.Q(Ctl::Q4), "Reset at bet tracking point.");
-    EXPECT_EQ(t.table.CurrentBet, 10);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 10);
 }
 
 TEST(Betting, RoundOffTruncatesEachAddition) {
@@ -148,10 +149,10 @@ TEST(Betting, RoundOffTruncatesEachAddition) {
         test::SetTrack(s, track::BetCeiling, 200);
         test::SetTrack(s, track::RoundOff, 1);
         Armed t(s);
-        t.table.CurrentBet = 15; // 1.5 units settled
-        t.table.BetTrackCount = c.start;
+        test::Money(t.table).CurrentBet = 15; // 1.5 units settled
+        test::Money(t.table).BetTrackCount = c.start;
         Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.BetTrackCount, c.expected) << c.start << " " << c.result;
+        EXPECT_EQ(t.table.Bets().BetTrackCount, c.expected) << c.start << " " << c.result;
     }
 }
 
@@ -164,8 +165,8 @@ TEST(Betting, WinLossTrackingActsAtEveryVisitOfACount) {
     Armed t(s);
     for (float r : {1.0f, 1.0f, -1.0f, 1.0f})
         Settle(t.table, t.view, {r});
-    EXPECT_EQ(t.table.WinLossCount, 2);
-    EXPECT_EQ(t.table.BetUnits, 3);
+    EXPECT_EQ(t.table.Bets().WinLossCount, 2);
+    EXPECT_EQ(t.table.Bets().BetUnits, 3);
     EXPECT_EQ(t.Q(Ctl::Q4), "Increased bet by 1");
     EXPECT_EQ(t.Q(Ctl::Q5), "at 2 win/loss tracking pt");
 }
@@ -178,10 +179,10 @@ TEST(Betting, WinLossTrackingResetByShoesShowsShoe) {
     test::SetTrack(s, track::WLReset, 1);
     Armed t(s);
     t.table.ShoeCount = 1;
-    t.table.SeqWins = 3;
+    test::Money(t.table).SeqWins = 3;
     Settle(t.table, t.view, {1});
-    EXPECT_TRUE(t.table.WLShoeReset);
-    EXPECT_EQ(t.table.WinLossCount, 0);
+    EXPECT_TRUE(t.table.Bets().WLShoeReset);
+    EXPECT_EQ(t.table.Bets().WinLossCount, 0);
     EXPECT_EQ(t.table.ShoeCount, 0);
     EXPECT_EQ(t.Q(Ctl::Q2), "Reset for 1 shoe count.");
 }
@@ -193,12 +194,12 @@ TEST(Betting, UpperResetLimitMovesAroundTheBankrollAndKeepsTheLowerStop) {
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "500");
     Armed t(s);
-    EXPECT_EQ(t.table.UpperLimit, 1100);
-    t.table.CurrentBet = 100;
+    EXPECT_EQ(t.table.Bets().UpperLimit, 1100);
+    test::Money(t.table).CurrentBet = 100;
     Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.BankRoll, 1100);
-    EXPECT_EQ(t.table.UpperLimit, 1200);
-    EXPECT_EQ(t.table.LowerLimit, 500);
+    EXPECT_EQ(t.table.Bets().BankRoll, 1100);
+    EXPECT_EQ(t.table.Bets().UpperLimit, 1200);
+    EXPECT_EQ(t.table.Bets().LowerLimit, 500);
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset after exceeding upper limit.");
     EXPECT_EQ(t.view.alarms, 0);
 }
@@ -227,7 +228,7 @@ TEST(Betting, ProgressionResetAfterDesignatedShoes) {
     Settle(t.table, t.view, {-1});
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset at designated number of shoes.");
     EXPECT_EQ(t.view.Caption(Ctl::test8), "reset");
-    EXPECT_EQ(t.table.BetUnits, 1);
+    EXPECT_EQ(t.table.Bets().BetUnits, 1);
     EXPECT_EQ(t.table.ShoeCount, 0);
 }
 
@@ -236,14 +237,14 @@ TEST(Betting, WinningProgressionStepWithEndSeqClearsBothCounts) {
     test::SetStep(s, prog::WinsInRow, 2, kIncrease, 0, 1); // ends the sequence
     test::SetStep(s, prog::WinningProgs, 1, kSetTo, 6, 1);
     Armed t(s);
-    t.table.LoseProgCount = 4;
+    test::Money(t.table).LoseProgCount = 4;
     Settle(t.table, t.view, {1});
     Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.BetUnits, 3);
-    EXPECT_EQ(t.table.WinProgCount, 0);
-    EXPECT_EQ(t.table.LoseProgCount, 0);
-    EXPECT_EQ(t.table.SeqWins, 0);
-    EXPECT_EQ(t.table.WinStreak, 0);
+    EXPECT_EQ(t.table.Bets().BetUnits, 3);
+    EXPECT_EQ(t.table.Bets().WinProgCount, 0);
+    EXPECT_EQ(t.table.Bets().LoseProgCount, 0);
+    EXPECT_EQ(t.table.Bets().SeqWins, 0);
+    EXPECT_EQ(t.table.Bets().WinStreak, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 3");
     EXPECT_EQ(t.Q(Ctl::Q2), "after 1 winning progression(s).");
     EXPECT_EQ(t.Q(Ctl::Q3), "Reset Progression.");
@@ -268,7 +269,7 @@ TEST(Betting, SplitDealsCountByTheirSum) {
         int r = 0;
         for (float x : c.rows)
             table.HandResult[r++] = x;
-        EXPECT_EQ(table.TrackWinnings(), c.count);
+        EXPECT_EQ(table.BettingPart().TrackWinnings(), c.count);
     }
 }
 
@@ -279,11 +280,11 @@ TEST(Betting, ZeroUnitAndZeroDivisorKeepTheBetFinite) {
     Armed t(s);
     for (float r : {-1.0f, 1.0f, -1.0f, 1.0f}) {
         Settle(t.table, t.view, {r});
-        EXPECT_TRUE(std::isfinite(t.table.BetUnits));
-        EXPECT_TRUE(std::isfinite(t.table.CurrentBet));
-        EXPECT_TRUE(std::isfinite(t.table.BankRoll));
+        EXPECT_TRUE(std::isfinite(t.table.Bets().BetUnits));
+        EXPECT_TRUE(std::isfinite(t.table.Bets().CurrentBet));
+        EXPECT_TRUE(std::isfinite(t.table.Bets().BankRoll));
     }
-    EXPECT_EQ(t.table.CurrentBet, 0);
+    EXPECT_EQ(t.table.Bets().CurrentBet, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Multiplied bet by 2");
 }
 
@@ -295,7 +296,7 @@ TEST(Betting, NewShoeActionResetsTheProgression) {
     Settle(t.table, t.view, {-1});
     Settle(t.table, t.view, {-1});
     EXPECT_EQ(t.table.shoe.CardPos, 0);
-    EXPECT_EQ(t.table.LossStreak, 0);
+    EXPECT_EQ(t.table.Bets().LossStreak, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset variables.");
 }
 
@@ -316,7 +317,7 @@ TEST(Betting, MartingaleOverFiftyDeals) {
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const char o = outcomes[i];
         Settle(t.table, t.view, {o == 'W' ? 1.0f : o == 'L' ? -1.0f : 0.0f});
-        ASSERT_EQ(t.table.CurrentBet, bets[i]) << "deal " << i + 1;
+        ASSERT_EQ(t.table.Bets().CurrentBet, bets[i]) << "deal " << i + 1;
         if (o == 'P') {
             EXPECT_EQ(t.Q(Ctl::Q1), "") << "deal " << i + 1;
             continue;
@@ -333,9 +334,9 @@ TEST(Betting, MartingaleOverFiftyDeals) {
             EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.") << "deal " << i + 1;
         }
     }
-    EXPECT_EQ(t.table.BankRoll, -1060);
-    EXPECT_EQ(t.table.WinCount, 15);
-    EXPECT_EQ(t.table.LossCount, 33);
+    EXPECT_EQ(t.table.Bets().BankRoll, -1060);
+    EXPECT_EQ(t.table.Bets().WinCount, 15);
+    EXPECT_EQ(t.table.Bets().LossCount, 33);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "BettingAccess.h"
 #include "BettingFixture.h"
 
 namespace qv {
@@ -37,22 +38,23 @@ SettingsImage NeverEndingSequence() {
 TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
     struct Case {
         const char* name;
-        std::uint64_t Table::*count;
+        std::uint64_t BettingState::*count;
         float result; // of each settled deal
     };
-    for (const Case& c :
-         {Case{"WinCount", &Table::WinCount, 1}, Case{"LossCount", &Table::LossCount, -1},
-          Case{"SeqWins", &Table::SeqWins, 1}, Case{"SeqLosses", &Table::SeqLosses, -1},
-          // a doubled win counts twice, with a pending second count
-          Case{"WinCount, doubled", &Table::WinCount, 2},
-          Case{"SeqWins, doubled", &Table::SeqWins, 2}}) {
+    for (const Case& c : {Case{"WinCount", &BettingState::WinCount, 1},
+                          Case{"LossCount", &BettingState::LossCount, -1},
+                          Case{"SeqWins", &BettingState::SeqWins, 1},
+                          Case{"SeqLosses", &BettingState::SeqLosses, -1},
+                          // a doubled win counts twice, with a pending second count
+                          Case{"WinCount, doubled", &BettingState::WinCount, 2},
+                          Case{"SeqWins, doubled", &BettingState::SeqWins, 2}}) {
         SettingsImage s = NeverEndingSequence();
         s[kSpecialOffset + special::DWCount] = 1;
         Armed t(s);
-        t.table.*c.count = kTop - 1;
+        test::Money(t.table).*c.count = kTop - 1;
         for (int deal = 0; deal < 3; ++deal)
             Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.*c.count, kTop) << c.name;
+        EXPECT_EQ(t.table.Bets().*c.count, kTop) << c.name;
     }
 }
 
@@ -60,18 +62,18 @@ TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
     SettingsImage s = BettingSettings();
     test::SetStep(s, prog::WinsInRow, 1, 2, 2, 1); // every win ends a winning progression
     Armed t(s);
-    t.table.WinProgCount = kTop;
+    test::Money(t.table).WinProgCount = kTop;
     Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.WinProgCount, kTop) << "no winning-progression step read for it";
+    EXPECT_EQ(t.table.Bets().WinProgCount, kTop) << "no winning-progression step read for it";
 
     Armed streaks(BettingSettings());
-    streaks.table.WinStreak = kSignedTop - 1;
+    test::Money(streaks.table).WinStreak = kSignedTop - 1;
     for (int deal = 0; deal < 3; ++deal)
         Settle(streaks.table, streaks.view, {1});
-    EXPECT_EQ(streaks.table.WinStreak, kSignedTop);
+    EXPECT_EQ(streaks.table.Bets().WinStreak, kSignedTop);
     Settle(streaks.table, streaks.view, {-1}); // the longest win streak ends as any other
-    EXPECT_EQ(streaks.table.WinStreak, 0);
-    EXPECT_EQ(streaks.table.LossStreak, 1);
+    EXPECT_EQ(streaks.table.Bets().WinStreak, 0);
+    EXPECT_EQ(streaks.table.Bets().LossStreak, 1);
 }
 
 // A progression that never ends a sequence counts its losses past every 32-bit limit; the
@@ -80,12 +82,12 @@ TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
 TEST(CounterLimits, LongSequenceReadsNoCombinationOutsideTheTable) {
     for (std::uint64_t start : {kIntWrap - 1, 2 * kIntWrap - 1, kTop - 1, kTop}) {
         Armed t(NeverEndingSequence());
-        t.table.SeqLosses = start;
-        t.table.LossStreak = 11; // past the losses-in-a-row table
+        test::Money(t.table).SeqLosses = start;
+        test::Money(t.table).LossStreak = 11; // past the losses-in-a-row table
         Settle(t.table, t.view, {-1});
-        EXPECT_EQ(t.table.SeqLosses, start == kTop ? kTop : start + 1);
+        EXPECT_EQ(t.table.Bets().SeqLosses, start == kTop ? kTop : start + 1);
         EXPECT_EQ(t.view.Caption(Ctl::Q1), "Took Default Action.") << start;
-        EXPECT_EQ(t.table.BetUnits, 1) << start;
+        EXPECT_EQ(t.table.Bets().BetUnits, 1) << start;
     }
 }
 
@@ -108,11 +110,11 @@ TEST(CounterLimits, WinLossTrackingCountOfHugeSequences) {
             test::SetTrack(s, track::WLUnits + k, 3);
         }
         Armed t(s);
-        t.table.SeqWins = c.wins;
-        t.table.SeqLosses = c.losses;
+        test::Money(t.table).SeqWins = c.wins;
+        test::Money(t.table).SeqLosses = c.losses;
         Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.WinLossCount, c.count) << c.wins << " " << c.losses;
-        EXPECT_EQ(t.table.BetUnits, c.count == 4 ? 4 : 1) << c.wins << " " << c.losses;
+        EXPECT_EQ(t.table.Bets().WinLossCount, c.count) << c.wins << " " << c.losses;
+        EXPECT_EQ(t.table.Bets().BetUnits, c.count == 4 ? 4 : 1) << c.wins << " " << c.losses;
     }
 }
 
@@ -126,11 +128,11 @@ TEST(CounterLimits, BetTrackingCountFarBelowZeroStillCountsEachUnit) {
     for (int roundOff : {0, 1}) {
         test::SetTrack(s, track::RoundOff, roundOff);
         Armed t(s);
-        t.table.BetTrackCount = -1e8;
+        test::Money(t.table).BetTrackCount = -1e8;
         Settle(t.table, t.view, {1});
         Settle(t.table, t.view, {1.5f});
         // rounded off, each deal's count is cut toward zero
-        EXPECT_EQ(t.table.BetTrackCount, roundOff ? -1e8 + 3 : -1e8 + 2.5) << roundOff;
+        EXPECT_EQ(t.table.Bets().BetTrackCount, roundOff ? -1e8 + 3 : -1e8 + 2.5) << roundOff;
     }
 }
 

@@ -71,11 +71,11 @@ TEST_P(DealerNatural, SecondCardsOnlyAndPlayerOneSettled) {
     RecordingView view;
     Table table(view, 1, Players(2));
     test::Stack(table, GetParam().shoe);
-    const double before = table.BankRoll;
+    const double before = table.Bets().BankRoll;
     table.DealCards();
     EXPECT_EQ(view.Caption(Ctl::dealer), GetParam().shown);
     EXPECT_TRUE(view.IsVisible(Ctl::dealer));
-    EXPECT_EQ(table.BankRoll - before, GetParam().moved * table.CurrentBet);
+    EXPECT_EQ(table.Bets().BankRoll - before, GetParam().moved * table.Bets().CurrentBet);
     EXPECT_EQ(table.shoe.CardPos, 6); // nobody acts, the dealer draws nothing
     EXPECT_EQ(table.HandResult, (std::array<float, 4>{}));
 }

@@ -25,8 +25,8 @@ bool IsRank(char c) {
 void CheckDeal(Table& table, double bankRollBefore) {
     double expected = bankRollBefore;
     for (float r : table.LastDeal().rows)
-        expected += table.CurrentBet * r;
-    ASSERT_EQ(table.BankRoll, expected);
+        expected += table.Bets().CurrentBet * r;
+    ASSERT_EQ(table.Bets().BankRoll, expected);
     for (float r : table.LastDeal().rows)
         ASSERT_TRUE(r == 0 || r == 1 || r == -1 || r == 2 || r == -2 || r == 1.5f || r == -0.5f)
             << r;
@@ -66,7 +66,7 @@ TEST(LongRun, InvariantsHoldUnderEveryRuleSet) {
                 table.AutoRunning = 1;
                 const auto composition = RankCounts(table.shoe);
                 for (int d = 0; d < kDealsPerRun; ++d) {
-                    const double before = table.BankRoll;
+                    const double before = table.Bets().BankRoll;
                     table.DealCards();
                     ASSERT_NO_FATAL_FAILURE(CheckDeal(table, before));
                 }

@@ -143,8 +143,8 @@ TEST(ReturnData, CutCardBankrollLimitsAndTracking) {
         s[game::LLGroup] = static_cast<std::uint8_t>(l.llGroup);
         s.SetText(game::LLDollars, l.ll);
         Started t(folder, s);
-        EXPECT_EQ(t.table.UpperLimit, l.upper) << l.bankroll << " " << l.ul;
-        EXPECT_EQ(t.table.LowerLimit, l.lower) << l.bankroll << " " << l.ll;
+        EXPECT_EQ(t.table.Bets().UpperLimit, l.upper) << l.bankroll << " " << l.ul;
+        EXPECT_EQ(t.table.Bets().LowerLimit, l.lower) << l.bankroll << " " << l.ll;
     }
     for (int flags = 0; flags < 4; ++flags) {
         SettingsImage s = DefaultSettings();
@@ -153,8 +153,8 @@ TEST(ReturnData, CutCardBankrollLimitsAndTracking) {
         Started t(folder, s);
         const char* expected[] = {" ", "bet-track", "win-loss", "win-loss"};
         EXPECT_EQ(t.view.Caption(Ctl::tracklabel), expected[flags]);
-        EXPECT_EQ(t.table.BTOn, (flags & 1) != 0);
-        EXPECT_EQ(t.table.WLOn, (flags & 2) != 0);
+        EXPECT_EQ(t.table.Bets().BTOn, (flags & 1) != 0);
+        EXPECT_EQ(t.table.Bets().WLOn, (flags & 2) != 0);
     }
 }
 
@@ -167,11 +167,11 @@ TEST(ReturnData, BankrollInUnitsCountsInDollarsFromTheStart) {
     s[game::LLGroup] = 2;
     s.SetText(game::LLDollars, "50");
     Started t(folder, s);
-    EXPECT_EQ(t.table.BankRoll, 500);
-    EXPECT_EQ(t.table.StartBankRoll, 500);
-    EXPECT_EQ(t.table.LowerLimit, 450);
-    t.table.ResetVariables(0);
-    EXPECT_EQ(t.table.BankRoll, 500);
+    EXPECT_EQ(t.table.Bets().BankRoll, 500);
+    EXPECT_EQ(t.table.Bets().StartBankRoll, 500);
+    EXPECT_EQ(t.table.Bets().LowerLimit, 450);
+    t.table.BettingPart().ResetVariables(0);
+    EXPECT_EQ(t.table.Bets().BankRoll, 500);
 }
 
 TEST(ReturnData, NormalPlayReturnsToTester) {

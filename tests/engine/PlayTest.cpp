@@ -76,7 +76,7 @@ TEST_P(Play, Scenario) {
     const auto cards = test::Cards(sc.shoe);
     FillChart(table, cards[1].rank, sc.cells);
     table.shoe.Stack(cards);
-    const double before = table.BankRoll;
+    const double before = table.Bets().BankRoll;
     table.DealCards();
     const Ctl words[] = {Ctl::text1, Ctl::text_s1, Ctl::text_s2, Ctl::text_s3};
     const Ctl results[] = {Ctl::dealer, Ctl::dealer2, Ctl::dealer3, Ctl::dealer4};
@@ -90,7 +90,7 @@ TEST_P(Play, Scenario) {
             EXPECT_EQ(view.Caption(results[r]), sc.results[r]) << "row " << r;
         }
     }
-    EXPECT_EQ(table.BankRoll - before, sc.moved * table.CurrentBet);
+    EXPECT_EQ(table.Bets().BankRoll - before, sc.moved * table.Bets().CurrentBet);
     EXPECT_EQ(table.shoe.CardPos, static_cast<int>(cards.size())) << "every stacked card is dealt";
 }
 

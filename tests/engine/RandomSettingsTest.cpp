@@ -110,19 +110,20 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
         for (int deal = 0; deal < 2000; ++deal) {
             SCOPED_TRACE("configuration " + std::to_string(config) + ", deal " +
                          std::to_string(deal));
-            const double before = table.BankRoll;
-            const float bet = table.CurrentBet;
+            const double before = table.Bets().BankRoll;
+            const float bet = table.Bets().CurrentBet;
             table.DealCards();
             double expected = before;
             for (float r : table.LastDeal().rows)
                 expected += bet * r;
-            ASSERT_EQ(table.BankRoll, expected);
-            for (double v : {table.BankRoll, table.TotalWagered, double(table.CurrentBet),
-                             double(table.BetUnits), double(table.UnitSize),
-                             double(table.BetTrackCount), table.UpperLimit, table.LowerLimit})
+            ASSERT_EQ(table.Bets().BankRoll, expected);
+            for (double v : {table.Bets().BankRoll, table.Bets().TotalWagered,
+                             double(table.Bets().CurrentBet), double(table.Bets().BetUnits),
+                             double(table.Bets().UnitSize), double(table.Bets().BetTrackCount),
+                             table.Bets().UpperLimit, table.Bets().LowerLimit})
                 ASSERT_TRUE(std::isfinite(v));
-            ASSERT_TRUE(table.BetUnits >= 0 && table.BetUnits <= 255);
-            ASSERT_LE(table.WinCount + table.LossCount, table.HandsDealt);
+            ASSERT_TRUE(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);
+            ASSERT_LE(table.Bets().WinCount + table.Bets().LossCount, table.HandsDealt);
             for (char c : table.CardTable)
                 ASSERT_TRUE(c == 0 || CardValue(c) != 0);
             if (table.shoe.CardPos == 0) {

@@ -79,10 +79,10 @@ TEST(Systems, EachBetsWhatItsRulesGive) {
         for (const char* r = run.results; *r != 0; ++r)
             shoe += Deal(*r);
         test::Stack(table, shoe);
-        std::vector<float> bets{table.CurrentBet / 10};
+        std::vector<float> bets{table.Bets().CurrentBet / 10};
         for (const char* r = run.results; *r != 0; ++r) {
             table.DealCards();
-            bets.push_back(table.CurrentBet / 10);
+            bets.push_back(table.Bets().CurrentBet / 10);
         }
         EXPECT_EQ(bets, run.units) << run.file << " " << run.results;
     }

@@ -163,10 +163,10 @@ TEST_F(Compare, CheckpointsFollowTheBankrollAndHoldTheEndOfAShortSession) {
     for (std::uint64_t deal = 1; deal <= r.deals; ++deal) {
         table.DealCards();
         if (deal % 5 == 0) {
-            EXPECT_EQ(points[deal / 5], static_cast<float>(table.BankRoll));
+            EXPECT_EQ(points[deal / 5], static_cast<float>(table.Bets().BankRoll));
         }
     }
-    EXPECT_EQ(table.BankRoll, r.finalBankroll);
+    EXPECT_EQ(table.Bets().BankRoll, r.finalBankroll);
     for (std::size_t i = r.deals / 5 + 1; i < points.size(); ++i)
         EXPECT_EQ(points[i], static_cast<float>(r.finalBankroll)) << i;
 }

@@ -29,14 +29,14 @@ TEST_F(Run, ASessionIsAnAutomaticRunOfTheTableFromItsOwnSeed) {
     table.AutoBtnTag = 1;
     double largest = 0;
     for (int d = 0; d < 5000 && table.AutoBtnTag != 0; ++d) {
-        largest = std::max(largest, static_cast<double>(table.CurrentBet));
+        largest = std::max(largest, static_cast<double>(table.Bets().CurrentBet));
         table.DealCards();
     }
     EXPECT_EQ(r.deals, 5000u);
-    EXPECT_EQ(r.finalBankroll, table.BankRoll);
-    EXPECT_EQ(r.totalBet, table.TotalWagered);
-    EXPECT_EQ(r.wins, static_cast<std::uint64_t>(table.WinCount));
-    EXPECT_EQ(r.losses, static_cast<std::uint64_t>(table.LossCount));
+    EXPECT_EQ(r.finalBankroll, table.Bets().BankRoll);
+    EXPECT_EQ(r.totalBet, table.Bets().TotalWagered);
+    EXPECT_EQ(r.wins, static_cast<std::uint64_t>(table.Bets().WinCount));
+    EXPECT_EQ(r.losses, static_cast<std::uint64_t>(table.Bets().LossCount));
     EXPECT_EQ(r.largestBet, largest);
     EXPECT_GT(r.largestBet, 5 * 8); // the progression doubled at least three times
     EXPECT_GE(r.longestLossStreak, 4u);
@@ -80,14 +80,14 @@ TEST_F(Run, StopLimitsEndSessionsAndResetsAreCounted) {
         table.AutoRunning = 1;
         std::uint64_t upper = 0, lower = 0;
         for (int d = 0; d < 20000; ++d) {
-            const double upperLimit = table.UpperLimit;
-            double lowerLimit = table.LowerLimit;
+            const double upperLimit = table.Bets().UpperLimit;
+            double lowerLimit = table.Bets().LowerLimit;
             table.DealCards();
-            if (table.BankRoll >= upperLimit) {
+            if (table.Bets().BankRoll >= upperLimit) {
                 ++upper;
-                lowerLimit = table.BankRoll - amount;
+                lowerLimit = table.Bets().BankRoll - amount;
             }
-            if (table.BankRoll <= lowerLimit) ++lower;
+            if (table.Bets().BankRoll <= lowerLimit) ++lower;
         }
         EXPECT_EQ(r.stop, StopKind::None);
         EXPECT_EQ(r.deals, 20000u);

@@ -57,16 +57,17 @@ TEST_F(HandOver, MartingaleEnteredInTheWindowsDrivesTheTable) {
     form->Strategy1Click();
 
     Table& table = form->table();
-    ASSERT_TRUE(table.ProgOn);
-    ASSERT_EQ(table.CurrentBet, 1);
+    ASSERT_TRUE(table.Bets().ProgOn);
+    ASSERT_EQ(table.Bets().CurrentBet, 1);
     table.AutoRunning = 1;
     int longest = 0;
     for (int deal = 0; deal < 3000; ++deal) {
         table.DealCards();
-        const int losses = table.LossStreak;
+        const int losses = table.Bets().LossStreak;
         const float expected = losses >= 1 && losses <= 5 ? std::pow(2.0f, losses) : 1.0f;
-        if (table.NetWins != 0 || losses > 0 || table.WinStreak > 0) {
-            ASSERT_EQ(table.CurrentBet, expected) << "deal " << deal << ", losses " << losses;
+        if (table.Bets().NetWins != 0 || losses > 0 || table.Bets().WinStreak > 0) {
+            ASSERT_EQ(table.Bets().CurrentBet, expected)
+                << "deal " << deal << ", losses " << losses;
         }
         longest = std::max(longest, losses);
     }

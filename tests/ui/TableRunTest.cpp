@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../engine/BettingAccess.h"
 #include "AppFixture.h"
 
 namespace qv::ui {
@@ -33,7 +34,7 @@ TEST_F(TableRun, SecondClickOnAutoStopsTheRun) {
 TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     form->show();
     form->table().Settings[game::LLGroup] = 1;
-    form->table().LowerLimit = 990;
+    test::Money(form->table()).LowerLimit = 990;
     bool alarmShown = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -45,7 +46,7 @@ TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     timer.start(10);
     form->AutoBtnClick();
     EXPECT_TRUE(alarmShown);
-    EXPECT_LE(form->table().BankRoll, 990);
+    EXPECT_LE(form->table().Bets().BankRoll, 990);
     EXPECT_EQ(form->table().AutoRunning, 0);
 }
 
@@ -80,8 +81,8 @@ TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
     EXPECT_FALSE(nextbet->isHidden());
     nextbet->setText("25");
     emit nextbet->editingFinished();
-    EXPECT_EQ(form->table().CurrentBet, 25);
-    EXPECT_FALSE(form->table().ProgOn);
+    EXPECT_EQ(form->table().Bets().CurrentBet, 25);
+    EXPECT_FALSE(form->table().Bets().ProgOn);
     form->table().LastDealTime -= 10;
     form->DealNowClick();
     EXPECT_FALSE(form->IsVisible(Ctl::Panel1));
@@ -93,7 +94,7 @@ TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
     form->Tester1Click();
     EXPECT_FALSE(form->table().NormalPlay());
     EXPECT_TRUE(nextbet->isHidden());
-    EXPECT_EQ(form->table().CurrentBet, 10);
+    EXPECT_EQ(form->table().Bets().CurrentBet, 10);
 }
 
 // The bet typed into the box is the bet of the deal when DEAL is clicked with the mouse (a
@@ -109,8 +110,8 @@ TEST_F(TableRun, TypedBetIsTakenByAClickOnDealAndByAMenuCommand) {
     QTest::mouseClick(form->DealNow(), Qt::LeftButton);
     const Table& table = form->table();
     EXPECT_EQ(table.HandsDealt, 1);
-    EXPECT_GE(table.TotalWagered, 100); // at the old bet of $10 no deal reaches $100
-    EXPECT_EQ(table.UnitSize, 100);
+    EXPECT_GE(table.Bets().TotalWagered, 100); // at the old bet of $10 no deal reaches $100
+    EXPECT_EQ(table.Bets().UnitSize, 100);
 
     QTest::mouseClick(nextbet, Qt::LeftButton);
     nextbet->selectAll();
@@ -120,7 +121,7 @@ TEST_F(TableRun, TypedBetIsTakenByAClickOnDealAndByAMenuCommand) {
         if (action->text() == "&Stats") stats = action;
     ASSERT_NE(stats, nullptr);
     stats->trigger(); // as a click on the menu bar does
-    EXPECT_EQ(table.CurrentBet, 40);
+    EXPECT_EQ(table.Bets().CurrentBet, 40);
 }
 
 } // namespace

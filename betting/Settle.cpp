@@ -1,0 +1,89 @@
+// Settling player 1's rows in money, and the counts that walk the progression.
+
+#include <algorithm>
+#include <cmath>
+
+#include "betting/Betting.h"
+#include "engine/Counter.h"
+#include "engine/Table.h"
+
+namespace qv {
+
+void Betting::CountNetWins() {
+    s_.LookAhead = true;
+    while (s_.NetWins != 0) {
+        if (s_.NetWins > 0) {
+            CountUp(s_.WinStreak);
+            s_.LossStreak = 0;
+            s_.NetWins -= 1;
+            CountUp(s_.SeqWins);
+        } else {
+            CountUp(s_.LossStreak);
+            s_.WinStreak = 0;
+            s_.NetWins += 1;
+            CountUp(s_.SeqLosses);
+        }
+        if (s_.ProgOn) {
+            if (s_.NetWins != 0) WinLossAction();
+            if (s_.LookAhead) WinLossAction();
+            if (table_.GraphicsOn()) {
+                table_.view.SetNumber(Ctl::test5, static_cast<double>(s_.WinProgCount));
+                table_.view.SetNumber(Ctl::test6, static_cast<double>(s_.LoseProgCount));
+            }
+            if (s_.SeqEnded) WinLossProgAction();
+        }
+        if (s_.WLOn) {
+            s_.WinLossCount = CountDifference(s_.SeqWins, s_.SeqLosses);
+            TrackWinLoss();
+        }
+    }
+}
+void Betting::Settle(DealOutcome& outcome) {
+    const float bet = s_.CurrentBet;
+    const double before = s_.BankRoll;
+    const auto winsBefore = s_.WinCount;
+    const auto lossesBefore = s_.LossCount;
+    outcome.bet = bet;
+    outcome.stop = StopLimit::None;
+    outcome.upperResets = outcome.lowerResets = 0;
+    // Player 1's rows in use come first; the others hold no result and no bet.
+    int rows = 1;
+    if (table_.CardTable[FirstHandRow(1)] != 0) [[unlikely]]
+        for (int hand = 1; hand < kHandRows; ++hand)
+            rows += table_.CardTable[FirstHandRow(hand)] != 0;
+    // The money moves and the bets count into the total wagered: a doubled row twice.
+    for (int r = 0; r < rows; ++r) {
+        if (table_.HandResult[r] == 1.5f && !table_.quietView_) table_.view.ProcessMessages();
+        s_.BankRoll += bet * table_.HandResult[r];
+        const int units = std::max(static_cast<int>(std::fabs(table_.HandResult[r])), 1);
+        s_.TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
+    }
+    outcome.change = s_.BankRoll - before;
+    if (table_.Settings[game::ULGroup] == 1 && s_.BankRoll >= s_.UpperLimit) table_.StopAtLimit(StopLimit::Upper);
+    if (table_.Settings[game::LLGroup] == 1 && s_.BankRoll <= s_.LowerLimit) table_.StopAtLimit(StopLimit::Lower);
+
+    s_.NetWins = TrackWinnings();
+    s_.ClampBet = true;
+    // The bet in units, for bet tracking.
+    if (s_.BTOn) s_.SettledUnits = s_.UnitSize != 0 ? s_.CurrentBet / s_.UnitSize : 0;
+    if (s_.UnitPercent != 0) CheckPercent();
+    if (s_.NetWins > 0) CountUp(s_.WinCount);
+    if (s_.NetWins < 0) CountUp(s_.LossCount);
+    CountNetWins();
+    // A progression step may take back the win or loss just counted.
+    outcome.counted = s_.WinCount > winsBefore ? 1 : s_.LossCount > lossesBefore ? -1 : 0;
+
+    if (s_.BTOn) {
+        TrackBets();
+        if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::test8, s_.BetTrackCount);
+    }
+    LimitResets(outcome);
+
+    s_.CurrentBet = CheckLimits(s_.BetUnits * s_.UnitSize);
+    // With a unit of 0 dollars there are no units to carry the bet back into.
+    // The division may round a bet of 255 units just past 255: units stay within 0..255.
+    if (s_.UnitSize != 0) s_.BetUnits = std::clamp(s_.CurrentBet / s_.UnitSize, 0.0f, 255.0f);
+    if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::Label1, s_.CurrentBet);
+}
+
+} // namespace qv
