@@ -38,8 +38,7 @@ public:
     // deal engine hands it over.
     void Settle(float result) {
         for (Table* t : {&table_, &open_}) {
-            t->HandResult[0] = result;
-            t->AdjustWinnings();
+            t->SettleRows({result, 0, 0, 0});
         }
     }
 

@@ -171,6 +171,17 @@ public:
     std::string TypedBet;
     void ShowStatsPanel(bool shown);
     void ShowQuickLookPanel(bool shown);
+    // The quick-look window opened: its lines are written from now on.
+    void OpenQuickLook() {
+        QuickLookArmed = 1;
+        ShowQuickLookPanel(true);
+    }
+    // Settles player 1's rows with those results, as a deal hands them over (a preview of
+    // the bets, a scripted test).
+    void SettleRows(const std::array<float, 4>& rows) {
+        HandResult = rows;
+        AdjustWinnings();
+    }
     // test8 shows the word "reset".
     bool Test8ShowsReset = false;
 

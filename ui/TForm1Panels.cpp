@@ -74,8 +74,7 @@ void TForm1::QWindowClick() {
     for (Ctl q : {Ctl::Q3, Ctl::Q4, Ctl::Q5})
         SetCaption(q, "");
     item->setChecked(true);
-    table_->QuickLookArmed = 1;
-    table_->ShowQuickLookPanel(true);
+    table_->OpenQuickLook();
     ProcessMessages();
 }
 
