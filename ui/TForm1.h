@@ -24,6 +24,8 @@ class QPushButton;
 
 namespace qv::ui {
 
+class TopBar;
+
 class TForm1 : public Window, public TableView {
     Q_OBJECT
 public:
@@ -135,6 +137,8 @@ private:
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
     class TGraph* graph_ = nullptr;
+    // The two bars at the top: per hand, next bet and previous; current and counter.
+    std::array<std::unique_ptr<TopBar>, 2> topBars_;
     std::unique_ptr<Table> table_;
 };
 
