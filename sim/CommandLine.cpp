@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "Commands.h"
@@ -122,9 +124,22 @@ bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
                        [&](const CLI::App* c) { return c->get_name() == word; });
 }
 
-} // namespace
+// The status of a command whose output has reached `out` whole: a write that failed (a full
+// disk, a closed pipe) makes any command a failure, said on `err`.
+int Delivered(int status, std::ostream& out, std::ostream& err) {
+    if (out.good()) {
+        errno = 0;
+        out.flush();
+    }
+    if (out.good()) return status;
+    err << "quorvane-sim: cannot write the output";
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << "; what was written is incomplete\n";
+    return kExitFailure;
+}
 
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// Parses the command line and runs the command it names.
+int Dispatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "quorvane-sim");
     app.footer(kFooter);
     app.require_subcommand(1);
@@ -169,6 +184,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << "quorvane-sim: " << e.what() << "\n";
         return kExitFailure;
     }
+}
+
+} // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    errno = 0; // a failed write says why
+    return Delivered(Dispatch(argc, argv, out, err), out, err);
 }
 
 } // namespace qv::sim

@@ -118,6 +118,7 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
         if (deal == traceDue) [[unlikely]] {
             trace->Row(deal, table.BankRoll);
             traceDue = trace->NextDue();
+            if (hooks.trace->Stopped()) break; // the run failed: its trace cannot be written
         }
         if (hooks.progress && deal % kProgressStep == 0) [[unlikely]]
             hooks.progress->deals.fetch_add(kProgressStep, std::memory_order_relaxed);
