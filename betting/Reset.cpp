@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "betting/Records.h"
+#include "engine/DealtShoe.h"
 #include "engine/Table.h"
 #include "engine/WholeNumber.h"
 
@@ -89,7 +90,8 @@ void Table::StartTest() {
         static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, 7));
     TakeEnableFlags();
     ResetVariables(0);
-    CutCard = Settings.NumDecks() * Settings.Penetration() * 52 / 100;
+    const DealtShoe dealt = ShoeOf(Settings);
+    CutCard = dealt.cutCard;
     BankRoll = StartBankRoll = LeadingInteger(Settings.Text(game::BankRollText));
     UnitPercent = 0;
     GetUnit();
@@ -105,7 +107,7 @@ void Table::StartTest() {
     view.SetCaption(Ctl::tracklabel, " ");
     if (BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
     if (WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");
-    shoe.SetDecks(Settings.NumDecks());
+    shoe.SetDecks(dealt.decks);
     ResetDeck();
     for (int i = 0; i < 3; ++i)
         Shuffle();
