@@ -18,8 +18,12 @@ namespace fs = std::filesystem;
 
 FileBytes ReadOptionsBytes(const std::string& path) {
     FileBytes result;
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return result;
+    if (!in) {
+        result.error = errno != 0 ? errno : EIO;
+        return result;
+    }
     result.opened = true;
     result.bytes.resize(kSettingsSize);
     in.read(reinterpret_cast<char*>(result.bytes.data()), kSettingsSize);

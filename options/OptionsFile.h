@@ -16,9 +16,10 @@ namespace qv {
 inline constexpr const char* kDefaultOptionsFile = "chartdata/o2l15xp6w472.sav";
 
 // The first 663 bytes of a file (fewer when it is shorter). Empty with opened = false when the
-// file cannot be opened.
+// file cannot be opened, and error the system's reason (ENOENT, EACCES ...).
 struct FileBytes {
     bool opened = false;
+    int error = 0;
     std::vector<std::uint8_t> bytes;
 };
 FileBytes ReadOptionsBytes(const std::string& path);

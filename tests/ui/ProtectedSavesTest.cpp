@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "AppFixture.h"
+#include "ModalHelpers.h"
 #include "ui/DataFolder.h"
 
 namespace qv::ui {
@@ -29,32 +30,6 @@ using ProtectedSaves = test::AppFixture;
 const QString kRefused = QStringLiteral("Cannot write \"%1\": Permission denied\nThe settings "
                                         "were not saved; the previous file is unchanged.");
 
-// Runs action; a file dialog that comes up is answered with the file, a question with Yes,
-// and any other message box is recorded and closed. Returns the texts of those boxes.
-QStringList Answering(const QString& file, const std::function<void()>& action) {
-    QStringList texts;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
-            // Later: the question it asks must find this timer free to answer it.
-            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box->button(QMessageBox::Yes)) {
-                box->button(QMessageBox::Yes)->click(); // "Do you want to replace it?"
-            } else {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        }
-    });
-    timer.start();
-    action();
-    return texts;
-}
-
 // Opens the options window from the table, sets the number of players and leaves it with
 // "run test with new settings", which saves the default options file. Returns the texts of
 // the message boxes that came up.
@@ -62,7 +37,7 @@ QStringList LeaveOptionsWithPlayers(TForm1& form, TStrategy& strategy, int playe
     QStringList boxes;
     QTimer::singleShot(0, &strategy, [&] {
         strategy.NPUpDown->setValue(players);
-        boxes = Answering({}, [&] { strategy.BitBtn1->click(); });
+        boxes = test::Answering({}, [&] { strategy.BitBtn1->click(); });
     });
     form.Strategy1Click();
     return boxes;
@@ -91,7 +66,8 @@ TEST_F(ProtectedSaves, ReadOnlyOptionsFileStaysAsItWasAndTheUserIsTold) {
     ASSERT_TRUE(QFile::copy(kDefaultOptionsFile, mine));
     ASSERT_TRUE(QFile::setPermissions(mine, kReadOnly));
     strategy->show();
-    EXPECT_EQ(Answering(mine, [&] { strategy->SaveAs->click(); }), QStringList{kRefused.arg(mine)});
+    EXPECT_EQ(test::Answering(mine, [&] { strategy->SaveAs->click(); }),
+              QStringList{kRefused.arg(mine)});
     strategy->hide();
     EXPECT_EQ(Read(mine), before);
 
@@ -125,6 +101,20 @@ TEST_F(ProtectedSaves, SavingThroughASymbolicLinkWritesItsTarget) {
 
     fs::remove(kDefaultOptionsFile);
     fs::copy_file(target, kDefaultOptionsFile);
+}
+
+// A file in a folder that cannot be entered is unreadable, with the system's reason, not
+// missing: a loop of links stops the superuser as well.
+TEST_F(ProtectedSaves, OpeningAFileBehindAFolderThatCannotBeEnteredSaysWhy) {
+    fs::create_directory_symlink("loop", "loop");
+    const QString file = QDir::current().absoluteFilePath("loop/mine.sav");
+    strategy->LoadOptionsData(kDefaultOptionsFile);
+    strategy->show();
+    const QStringList boxes = test::Answering(file, [&] { strategy->Open2->click(); });
+    strategy->hide();
+    EXPECT_EQ(boxes, QStringList{"Cannot open the options file \"" + file +
+                                 "\": Too many levels of symbolic links. No setting was changed."});
+    fs::remove("loop");
 }
 
 // What a save killed midway leaves: its temporary file beside the file it was to replace.
