@@ -57,21 +57,33 @@ TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
 }
 
 TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
-    SettingsImage s = BettingSettings();
-    test::SetStep(s, prog::WinsInRow, 1, 2, 2, 1); // every win ends a winning progression
-    Armed t(s);
-    t.table.WinProgCount = kTop;
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.WinProgCount, kTop) << "no winning-progression step read for it";
+    struct Case {
+        const char* name;
+        float result; // of each deal
+        std::int64_t Table::*streak;
+        std::uint64_t Table::*progressions;
+        int stepTable;
+    };
+    for (const Case& c :
+         {Case{"wins", 1, &Table::WinStreak, &Table::WinProgCount, prog::WinsInRow},
+          Case{"losses", -1, &Table::LossStreak, &Table::LoseProgCount, prog::LossesInRow}}) {
+        // A streak near its top, then a deal the other way.
+        Armed streaks(BettingSettings());
+        streaks.table.*c.streak = kSignedTop - 1;
+        for (int deal = 0; deal < 3; ++deal)
+            Settle(streaks.table, streaks.view, {c.result});
+        EXPECT_EQ(streaks.table.*c.streak, kSignedTop) << c.name;
+        Settle(streaks.table, streaks.view, {-c.result});
+        EXPECT_EQ(streaks.table.*c.streak, 0) << c.name;
 
-    Armed streaks(BettingSettings());
-    streaks.table.WinStreak = kSignedTop - 1;
-    for (int deal = 0; deal < 3; ++deal)
-        Settle(streaks.table, streaks.view, {1});
-    EXPECT_EQ(streaks.table.WinStreak, kSignedTop);
-    Settle(streaks.table, streaks.view, {-1}); // the longest win streak ends as any other
-    EXPECT_EQ(streaks.table.WinStreak, 0);
-    EXPECT_EQ(streaks.table.LossStreak, 1);
+        // Every deal ends a progression: the count stays at its top and reads no step.
+        SettingsImage s = BettingSettings();
+        test::SetStep(s, c.stepTable, 1, 2, 2, 1);
+        Armed t(s);
+        t.table.*c.progressions = kTop;
+        Settle(t.table, t.view, {c.result});
+        EXPECT_EQ(t.table.*c.progressions, kTop) << c.name;
+    }
 }
 
 // A progression that never ends a sequence counts its losses past every 32-bit limit; the
