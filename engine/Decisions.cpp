@@ -1,11 +1,12 @@
 // The chart decision for the hand being played.
 
+#include "DealtShoe.h"
 #include "Table.h"
 
 namespace qv {
 
 void Table::GetChartData() {
-    if (Settings.NumDecks() < 2 || Settings.NumDecks() > 8) Settings[game::NumDecks] = 2;
+    Settings[game::NumDecks] = static_cast<std::uint8_t>(DealtDecks(Settings.NumDecks()));
     const std::string name = ChartFileName(Settings.NumDecks(), Settings.DealerHitsSoft17(),
                                            Settings.NoDoubleAfterSplit(), Settings.LateSurrender());
     ReadChartFile(DataPath(name), Chart);

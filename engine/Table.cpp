@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DealtShoe.h"
 #include "HandTotals.h"
 
 namespace qv {
@@ -69,14 +70,15 @@ void Table::StartTest() {
         static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, kMaxPlayers));
     betting_.TakeEnableFlags();
     betting_.ResetVariables(0);
-    CutCard = Settings.NumDecks() * Settings.Penetration() * 52 / 100;
+    const DealtShoe dealt = ShoeOf(Settings);
+    CutCard = dealt.cutCard;
     betting_.StartTest();
     GetChartData();
     betting_.FirstBet();
     view.SetCaption(Ctl::tracklabel, " ");
     if (Bets().BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
     if (Bets().WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");
-    shoe.SetDecks(Settings.NumDecks());
+    shoe.SetDecks(dealt.decks);
     ResetDeck();
     for (int i = 0; i < 3; ++i)
         Shuffle();

@@ -140,8 +140,9 @@ void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
     const FileBytes file = ReadOptionsBytes(fileName.toStdString());
     if (!file.opened) {
         if (report)
-            ShowError(QStringLiteral("Cannot open the options file \"%1\". No setting was changed.")
-                          .arg(fileName));
+            ShowError(QStringLiteral("Cannot open the options file \"%1\": %2. No setting was "
+                                     "changed.")
+                          .arg(fileName, QString::fromLocal8Bit(std::strerror(file.error))));
         return;
     }
     const OptionsBytes options(file.bytes);

@@ -81,6 +81,9 @@ BatchResult RunBatch(const BatchPlan& plan) {
     if (workers.failed) {
         result.error = workers.error;
         result.sessions.clear();
+    } else if (trace && trace->WriteError() != 0) {
+        result.traceWriteError = trace->WriteError();
+        result.sessions.clear();
     }
     return result;
 }

@@ -26,6 +26,7 @@ struct BatchPlan {
 struct BatchResult {
     std::vector<SessionRecord> sessions; // in session order
     std::string error;                   // empty when every session ran
+    int traceWriteError = 0;             // the system's reason when the trace could not be written
 };
 
 BatchResult RunBatch(const BatchPlan& plan);

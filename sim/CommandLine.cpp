@@ -3,8 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "Commands.h"
@@ -50,6 +53,23 @@ CLI::Validator WholeNumber(std::uint64_t least, std::uint64_t most = kNoMost) {
         range);
 }
 
+// A folder that can be read. A folder on the way that may not be entered is said to be so,
+// with the system's reason, not to be missing.
+CLI::Validator ReadableFolder() {
+    return CLI::Validator(
+        [](std::string& path) -> std::string {
+            std::error_code ec;
+            const auto status = std::filesystem::status(path, ec);
+            const std::string quoted = "\"" + path + "\"";
+            if (status.type() == std::filesystem::file_type::not_found)
+                return "the folder " + quoted + " does not exist";
+            if (ec) return "the folder " + quoted + " cannot be read: " + ec.message();
+            if (!std::filesystem::is_directory(status)) return quoted + " is not a folder";
+            return {};
+        },
+        "FOLDER");
+}
+
 void AddOutputFlags(CLI::App& command, OutputOptions& o) {
     auto* json = command.add_flag("--json", o.json,
                                   "Write the report as JSON, every session's record included");
@@ -88,7 +108,7 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
                    "Data folder holding chartdata/ (default: the window program's data "
                    "folder, $QUORVANE_DATA_DIR or else ~/.local/share/quorvane, when it "
                    "holds chartdata/; else the data installed with the program)")
-        ->check(CLI::ExistingDirectory);
+        ->check(ReadableFolder());
     run.add_option("--trace", o.tracePath,
                    "Write each session's bankroll path to this CSV file (session,deal,bankroll)");
     run.add_option("--every", o.traceEvery, "Deals between the rows of the trace")
@@ -152,9 +172,22 @@ bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
                        [&](const CLI::App* c) { return c->get_name() == word; });
 }
 
-} // namespace
+// The status of a command whose output has reached `out` whole: a write that failed (a full
+// disk, a closed pipe) makes any command a failure, said on `err`.
+int Delivered(int status, std::ostream& out, std::ostream& err) {
+    if (out.good()) {
+        errno = 0;
+        out.flush();
+    }
+    if (out.good()) return status;
+    err << "quorvane-sim: cannot write the output";
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << "; what was written is incomplete\n";
+    return kExitFailure;
+}
 
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// Parses the command line and runs the command it names.
+int Dispatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "quorvane-sim");
     app.footer(kFooter);
     app.require_subcommand(1);
@@ -168,7 +201,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         app.add_subcommand("show", "Print every setting of an options file in words");
     showCommand->add_option("OPTIONS_FILE", show.optionsFile, "The options file")->required();
     showCommand->add_option("--data", show.dataDir, "Data folder to look for its chart in")
-        ->check(CLI::ExistingDirectory);
+        ->check(ReadableFolder());
 
     MergeOptions merge;
     auto* mergeCommand = app.add_subcommand(
@@ -209,6 +242,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << "quorvane-sim: " << e.what() << "\n";
         return kExitFailure;
     }
+}
+
+} // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    errno = 0; // a failed write says why
+    return Delivered(Dispatch(argc, argv, out, err), out, err);
 }
 
 } // namespace qv::sim

@@ -7,13 +7,14 @@ namespace qv::sim {
 
 std::string MissingOrFolder(const std::string& path, std::string_view kind) {
     const std::string quoted = "\"" + path + "\"";
+    // "the" in place of the article: the report "a.json", the options file "b.sav".
+    const std::string the = "the " + std::string(kind.substr(kind.find(' ') + 1)) + " " + quoted;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        // "the" in place of the article: the report "a.json", the options file "b.sav".
-        const std::string_view name = kind.substr(kind.find(' ') + 1);
-        return "the " + std::string(name) + " " + quoted + " does not exist";
-    }
-    if (std::filesystem::is_directory(path, ec))
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return the + " does not exist";
+    // A folder on the way that may not be entered, a loop of links: the system says why.
+    if (ec) return the + " cannot be read: " + ec.message();
+    if (std::filesystem::is_directory(status))
         return quoted + " is a folder, not " + std::string(kind);
     return {};
 }

@@ -1,6 +1,8 @@
 // quorvane-sim merge: the JSON reports of runs of one test, made apart, as one report.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -19,9 +21,11 @@ bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
         err << "quorvane-sim: " << wrong << "\n";
         return false;
     }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        err << "quorvane-sim: cannot read the report \"" << path << "\"\n";
+        err << "quorvane-sim: the report \"" << path
+            << "\" cannot be read: " << std::strerror(errno != 0 ? errno : EIO) << "\n";
         return false;
     }
     std::ostringstream text;

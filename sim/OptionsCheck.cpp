@@ -5,9 +5,20 @@
 
 #include "OptionsWords.h"
 #include "betting/Records.h"
+#include "engine/DealtShoe.h"
 #include "engine/WholeNumber.h"
 
 namespace qv::sim {
+
+namespace {
+// What the table deals from an out-of-range deck count.
+std::string DealtWords(const DealtShoe& shoe) {
+    std::string words = "the table deals " + std::to_string(shoe.decks) + " decks";
+    if (shoe.Continuous()) return words + ", reshuffled after every deal";
+    if (shoe.ToItsEnd()) return words + ", each shoe to its end";
+    return words + ", reshuffled after card " + std::to_string(shoe.cutCard);
+}
+} // namespace
 
 namespace {
 
@@ -51,7 +62,7 @@ void CheckGame(const SettingsImage& s, Checker& c) {
     const int decks = s[NumDecks];
     if (decks < NumDecks.minimum || decks > NumDecks.maximum)
         c.Add(Severity::OutOfRange, NumDecks, NumDecks.label, decks, "2, 4, 6 or 8",
-              "the table deals 2 decks");
+              DealtWords(ShoeOf(s)));
     else if (decks % 2 != 0)
         c.Add(Severity::Unusable, NumDecks, NumDecks.label, decks, "2, 4, 6 or 8",
               "there are strategy charts only for these");

@@ -35,10 +35,8 @@ void DescribeRules(std::ostream& out, const SettingsImage& s, const Table& table
                    const std::string& dataDir) {
     using namespace game;
     Line(out, NumPlayers.label, std::to_string(s[NumPlayers]));
-    Line(out, NumDecks.label, std::to_string(s[NumDecks]));
-    Line(out, Penetration.label,
-         s[Penetration] == 0 ? "Continuous Shuffle"
-                             : std::to_string(s[Penetration]) + " percent, then a reshuffle");
+    Line(out, NumDecks.label, DecksWords(s));
+    Line(out, Penetration.label, PenetrationWords(s));
     Line(out, DlrOptions.label,
          s.DealerHitsSoft17() ? "Dealer Hits on soft 17" : "Dealer Stands on all 17's");
     Line(out, SurrOptions.label, s.LateSurrender() ? "Late Surrender" : "No Surrender");

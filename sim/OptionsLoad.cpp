@@ -1,6 +1,7 @@
 #include "OptionsLoad.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -27,7 +28,7 @@ std::optional<LoadedOptions> LoadOptionsFile(const std::string& path, std::strin
     if (!error.empty()) return std::nullopt;
     const FileBytes file = ReadOptionsBytes(path);
     if (!file.opened) {
-        error = "the options file " + quoted + " cannot be read";
+        error = "the options file " + quoted + " cannot be read: " + std::strerror(file.error);
         return std::nullopt;
     }
     const std::size_t size = file.bytes.size();

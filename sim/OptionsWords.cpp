@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "betting/BetAction.h"
+#include "engine/DealtShoe.h"
 #include "engine/StrategyChart.h"
 #include "engine/WholeNumber.h"
 
@@ -45,6 +46,34 @@ std::string Printable(std::string_view text) {
         }
     }
     return out;
+}
+
+namespace {
+std::string Decks(int n) {
+    return std::to_string(n) + (n == 1 ? " deck" : " decks");
+}
+} // namespace
+
+std::string DecksWords(const SettingsImage& s) {
+    const DealtShoe shoe = ShoeOf(s);
+    const std::string written = std::to_string(s.NumDecks());
+    if (shoe.decks == s.NumDecks()) return written;
+    return written + " (the table deals " + std::to_string(shoe.decks) + " decks)";
+}
+
+std::string PenetrationWords(const SettingsImage& s) {
+    const DealtShoe shoe = ShoeOf(s);
+    const std::string percent = std::to_string(s.Penetration()) + " percent";
+    if (s.Penetration() == 0) return "Continuous Shuffle";
+    if (shoe.Continuous())
+        return percent + " of " + Decks(s.NumDecks()) +
+               " is no card: the table reshuffles after every deal";
+    if (shoe.ToItsEnd())
+        return percent + ": the cut card lies past the shoe's " + std::to_string(shoe.Cards()) +
+               " cards, so the table deals each shoe to its end";
+    if (shoe.decks == s.NumDecks()) return percent + ", then a reshuffle";
+    return percent + " of " + Decks(s.NumDecks()) + ": the table reshuffles after card " +
+           std::to_string(shoe.cutCard) + " of its " + std::to_string(shoe.Cards());
 }
 
 std::string RulesName(const SettingsImage& s) {

@@ -12,6 +12,12 @@ namespace qv::sim {
 // "new shoe/reshuffle". Codes beyond the action list are named as such.
 std::string ActionWords(int action, double amount);
 
+// The deck count and the penetration of the settings, and what the table deals from them when
+// they are out of range: "0 (the table deals 2 decks)", "75 percent of 0 decks is no card:
+// the table reshuffles after every deal".
+std::string DecksWords(const SettingsImage& settings);
+std::string PenetrationWords(const SettingsImage& settings);
+
 // The rule set of the strategy chart the settings use, e.g. "6sdn".
 std::string RulesName(const SettingsImage& settings);
 

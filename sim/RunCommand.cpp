@@ -1,6 +1,8 @@
 // quorvane-sim run: sessions of the test an options file describes.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -31,15 +33,24 @@ public:
     bool Open(const std::string& path, std::ostream& err) {
         buffer_ = std::make_unique<char[]>(kBufferSize);
         out_.rdbuf()->pubsetbuf(buffer_.get(), kBufferSize);
+        errno = 0;
         out_.open(path, std::ios::binary | std::ios::trunc);
-        if (!out_) err << "quorvane-sim: cannot write the trace file \"" << path << "\"\n";
+        if (!out_) Failed("cannot write", path, err);
         return static_cast<bool>(out_);
     }
     std::ostream& Stream() { return out_; }
+    // The last rows written and the file closed: false, said on err, when that failed.
     bool Close(const std::string& path, std::ostream& err) {
+        errno = 0;
         out_.close();
-        if (!out_) err << "quorvane-sim: writing the trace file \"" << path << "\" failed\n";
+        if (!out_) Failed("cannot finish", path, err);
         return static_cast<bool>(out_);
+    }
+    static void Failed(const char* what, const std::string& path, std::ostream& err,
+                       int reason = errno) {
+        err << "quorvane-sim: " << what << " the trace file \"" << path << "\"";
+        if (reason != 0) err << ": " << std::strerror(reason);
+        err << "\n";
     }
 
 private:
@@ -97,9 +108,14 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
         err << "quorvane-sim: " << result.error << "\n";
         return kExitFailure;
     }
+    if (result.traceWriteError != 0) {
+        TraceFile::Failed("cannot write", options.tracePath, err, result.traceWriteError);
+        err << "quorvane-sim: the run was stopped; it wrote no report\n";
+        return kExitFailure;
+    }
     if (plan.trace && !trace.Close(options.tracePath, err)) return kExitFailure;
     report.sessions = std::move(result.sessions);
-    WriteReport(out, report, options.output);
+    WriteReport(out, report, options.output); // checked when the command has ended
     return kExitOk;
 }
 

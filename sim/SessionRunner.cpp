@@ -19,23 +19,27 @@ constexpr std::uint64_t kProgressStep = 1 << 16; // deals between updates of the
 // The bankroll path of a session in the trace, when one is written.
 class TracePoints {
 public:
-    TracePoints(TraceWriter* writer, std::uint64_t session, double startBankroll) {
+    TracePoints(TraceWriter* writer, std::uint64_t session, double startBankroll)
+        : writer_(writer) {
         if (!writer) return;
         trace_.emplace(*writer, session);
         trace_->Row(0, startBankroll);
         due_ = trace_->NextDue();
     }
-    void After(std::uint64_t deal, double bankRoll) {
+    // False when the trace can no longer be written: the run has failed.
+    bool After(std::uint64_t deal, double bankRoll) {
         if (deal != due_) [[likely]]
-            return;
+            return true;
         trace_->Row(deal, bankRoll);
         due_ = trace_->NextDue();
+        return !writer_->Stopped();
     }
     void Finish(std::uint64_t deals, double bankRoll) {
         if (trace_) trace_->Finish(deals, bankRoll);
     }
 
 private:
+    TraceWriter* writer_;
     std::optional<SessionTrace> trace_;
     std::uint64_t due_ = UINT64_MAX;
 };
@@ -67,7 +71,8 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     std::uint64_t deal = 0;
     r.deals = table.RunAutomatic(plan.deals, [&](const DealOutcome& outcome) {
         sums.Add(outcome, table.Bets().BankRoll);
-        trace.After(++deal, table.Bets().BankRoll);
+        if (!trace.After(++deal, table.Bets().BankRoll)) [[unlikely]]
+            table.StopAutomatic();
         if (deal == watchDue) [[unlikely]] {
             watchDue = hooks.watch->At(deal, table.Bets().BankRoll);
             if (watchDue == 0) table.StopAutomatic();

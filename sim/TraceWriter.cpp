@@ -1,5 +1,6 @@
 #include "TraceWriter.h"
 
+#include <cerrno>
 #include <charconv>
 
 namespace qv::sim {
@@ -7,7 +8,17 @@ namespace qv::sim {
 TraceWriter::TraceWriter(std::ostream& out, std::uint64_t firstSession, std::uint64_t every,
                          std::uint64_t window)
     : out_(out), every_(every), window_(window), next_(firstSession) {
-    out_ << "session,deal,bankroll\n";
+    Write("session,deal,bankroll\n");
+}
+
+void TraceWriter::Write(const std::string& text) {
+    errno = 0;
+    out_ << text;
+    if (out_) return;
+    // A full disk: the run stops, and says so.
+    writeError_ = errno != 0 ? errno : EIO;
+    abandoned_ = true;
+    turn_.notify_all();
 }
 
 bool TraceWriter::WaitForTurn(std::uint64_t session) {
@@ -18,8 +29,9 @@ bool TraceWriter::WaitForTurn(std::uint64_t session) {
 
 void TraceWriter::Offer(std::uint64_t session, std::string& text) {
     std::lock_guard lock(mutex_);
-    if (abandoned_ || session != next_) return;
-    out_ << text;
+    if (session != next_ && !abandoned_) return;
+    // Written, or, once nothing more is, let go so that a long session holds no more rows.
+    if (!abandoned_) Write(text);
     text.clear();
 }
 
@@ -40,8 +52,9 @@ void TraceWriter::Abandon() {
 
 void TraceWriter::WriteReady() {
     bool moved = false;
-    for (auto it = finished_.find(next_); it != finished_.end(); it = finished_.find(next_)) {
-        out_ << it->second;
+    for (auto it = finished_.find(next_); it != finished_.end() && !abandoned_;
+         it = finished_.find(next_)) {
+        Write(it->second);
         finished_.erase(it);
         ++next_;
         moved = true;

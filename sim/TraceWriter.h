@@ -6,6 +6,7 @@
 // its buffer straight through; a later session keeps its rows until its turn comes. A session
 // may not start too far ahead of the one being written, which bounds the memory held.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -33,15 +34,22 @@ public:
     void Finish(std::uint64_t session, std::string&& text);
     // Wakes every waiting session; nothing more is written.
     void Abandon();
+    // Whether nothing more is written: the run was abandoned, or a write failed.
+    bool Stopped() const { return abandoned_; }
+    // The system's reason of a write that failed (a full disk), or 0 when every write went
+    // through.
+    int WriteError() const { return writeError_; }
 
 private:
-    void WriteReady(); // with the lock held
+    void Write(const std::string& text); // with the lock held
+    void WriteReady();                   // with the lock held
 
     std::ostream& out_;
     std::uint64_t every_;
     std::uint64_t window_;
     std::uint64_t next_;
-    bool abandoned_ = false;
+    std::atomic<bool> abandoned_{false};
+    int writeError_ = 0;
     std::map<std::uint64_t, std::string> finished_;
     std::mutex mutex_;
     std::condition_variable turn_;

@@ -8,6 +8,9 @@ namespace qv::ui {
 namespace {
 bool AudioReady() {
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) return true;
+    // The audio starts SDL's events, which would catch SIGINT and SIGTERM for a quit event
+    // that this program never reads: the signals stay the program's, which they end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 } // namespace

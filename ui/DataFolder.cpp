@@ -6,10 +6,14 @@
 #include <QFileInfo>
 
 #include "options/DataFolders.h"
+#include "options/OptionsFile.h"
 
 namespace qv::ui {
 
 namespace {
+// A temporary file of a save this old is no other running program's save in progress.
+constexpr std::chrono::seconds kStaleSaveAge{60};
+
 QString FromLocal(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
@@ -50,6 +54,9 @@ QString FillDataFolder(const QString& folder) {
 
 QString EnterDataFolder(const QString& folder) {
     QString error = FillDataFolder(folder);
+    // Saves cut off by the end of an earlier run left their temporary files here.
+    for (const QString& saves : {folder, folder + "/chartdata"})
+        RemoveStaleSaves(QFile::encodeName(saves).toStdString(), kStaleSaveAge);
     if (error.isEmpty() && !QDir::setCurrent(folder))
         error = QStringLiteral("Cannot work in the data folder \"%1\".").arg(folder);
     return error;

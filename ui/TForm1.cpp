@@ -9,6 +9,7 @@
 
 #include "Pictures.h"
 #include "Toolkit.h"
+#include "TopBar.h"
 #include "betting/HitLimitWindow.h"
 #include "engine/NumberFormat.h"
 #include "options/OptionsFile.h"
@@ -132,6 +133,8 @@ void TForm1::WriteCaption(Ctl control, std::string_view text) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(ToQString(text));
         label->adjustSize();
+        for (const auto& bar : topBars_)
+            if (bar && bar->Holds(label)) bar->Arrange();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(ToQString(text));
     }

@@ -24,6 +24,8 @@ class QPushButton;
 
 namespace qv::ui {
 
+class TopBar;
+
 class TForm1 : public Window, public TableView {
     Q_OBJECT
 public:
@@ -149,6 +151,8 @@ private:
     AppWindows& windows_;
     class TGraph* graph_ = nullptr;
     class TStudy* study_ = nullptr;
+    // The two bars at the top: per hand, next bet and previous; current and counter.
+    std::array<std::unique_ptr<TopBar>, 2> topBars_;
     std::unique_ptr<Table> table_;
 };
 

@@ -12,6 +12,7 @@
 #include "Pictures.h"
 #include "TForm1.h"
 #include "Toolkit.h"
+#include "TopBar.h"
 
 namespace qv::ui {
 
@@ -105,27 +106,33 @@ void TForm1::BuildTopBars() {
     QFont bold = SansFont(10);
     bold.setBold(true);
     const QFont figure = SansFont(13);
-    StaticLabel(panel2, 7, 4, "per hand:", kRed, bold);
+    QLabel* perHand = StaticLabel(panel2, 7, 4, "per hand:", kRed, bold);
     QLabel* ph = AddLabel(Ctl::PHLabel, panel2, 65, 4, "");
     ph->setFont(figure);
     SetColor(ph, kRed);
-    StaticLabel(panel2, 127, 4, "next bet:", kNavy, bold);
-    AddLabel(Ctl::Label1, panel2, 179, 4, "");
+    QLabel* nextBet = StaticLabel(panel2, 127, 4, "next bet:", kNavy, bold);
+    QLabel* bet = AddLabel(Ctl::Label1, panel2, 179, 4, "");
     auto* nextbet = new QLineEdit(panel2);
     nextbet->setObjectName("nextbet");
     nextbet->setGeometry(180, 3, 30, 18);
     nextbet->hide();
     controls_[static_cast<std::size_t>(Ctl::nextbet)] = nextbet;
-    StaticLabel(panel2, 214, 4, "previous: $", kNavy, bold);
+    QLabel* previous = StaticLabel(panel2, 214, 4, "previous: $", kNavy, bold);
     QLabel* old = AddLabel(Ctl::oldwinnings, panel2, 280, 4, "");
     old->setFont(figure);
     SetColor(old, kNavy);
+    topBars_[0] = std::make_unique<TopBar>(panel2);
+    for (QLabel* label : {perHand, ph, nextBet, bet, previous, old})
+        topBars_[0]->Add(label, label == ph || label == bet || label == old);
 
     QFrame* panel3 = Panel(client_, QRect(357, -3, 273, 24), QFrame::Sunken);
-    StaticLabel(panel3, 7, 6, "current: $", kNavy, bold);
-    AddLabel(Ctl::newwinnings, panel3, 68, 6, "");
-    StaticLabel(panel3, 143, 6, "counter:", kNavy, bold);
-    AddLabel(Ctl::counter1, panel3, 192, 6, "");
+    QLabel* current = StaticLabel(panel3, 7, 6, "current: $", kNavy, bold);
+    QLabel* bankroll = AddLabel(Ctl::newwinnings, panel3, 68, 6, "");
+    QLabel* counter = StaticLabel(panel3, 143, 6, "counter:", kNavy, bold);
+    QLabel* deals = AddLabel(Ctl::counter1, panel3, 192, 6, "");
+    topBars_[1] = std::make_unique<TopBar>(panel3);
+    for (QLabel* label : {current, bankroll, counter, deals})
+        topBars_[1]->Add(label, label == bankroll || label == deals);
 }
 
 void TForm1::BuildTrackingPanel() {

@@ -41,13 +41,12 @@ TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
         std::uint64_t BettingState::*count;
         float result; // of each settled deal
     };
-    for (const Case& c : {Case{"WinCount", &BettingState::WinCount, 1},
-                          Case{"LossCount", &BettingState::LossCount, -1},
-                          Case{"SeqWins", &BettingState::SeqWins, 1},
-                          Case{"SeqLosses", &BettingState::SeqLosses, -1},
-                          // a doubled win counts twice, with a pending second count
-                          Case{"WinCount, doubled", &BettingState::WinCount, 2},
-                          Case{"SeqWins, doubled", &BettingState::SeqWins, 2}}) {
+    for (const Case& c :
+         {Case{"WinCount", &BettingState::WinCount, 1}, Case{"LossCount", &BettingState::LossCount, -1},
+          Case{"SeqWins", &BettingState::SeqWins, 1}, Case{"SeqLosses", &BettingState::SeqLosses, -1},
+          // a doubled win counts twice, with a pending second count
+          Case{"WinCount, doubled", &BettingState::WinCount, 2},
+          Case{"SeqWins, doubled", &BettingState::SeqWins, 2}}) {
         SettingsImage s = NeverEndingSequence();
         s[kSpecialOffset + special::DWCount] = 1;
         Armed t(s);
@@ -59,21 +58,33 @@ TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
 }
 
 TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
-    SettingsImage s = BettingSettings();
-    test::SetStep(s, prog::WinsInRow, 1, 2, 2, 1); // every win ends a winning progression
-    Armed t(s);
-    test::Money(t.table).WinProgCount = kTop;
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.Bets().WinProgCount, kTop) << "no winning-progression step read for it";
+    struct Case {
+        const char* name;
+        float result; // of each deal
+        std::int64_t BettingState::*streak;
+        std::uint64_t BettingState::*progressions;
+        int stepTable;
+    };
+    for (const Case& c :
+         {Case{"wins", 1, &BettingState::WinStreak, &BettingState::WinProgCount, prog::WinsInRow},
+          Case{"losses", -1, &BettingState::LossStreak, &BettingState::LoseProgCount, prog::LossesInRow}}) {
+        // A streak near its top, then a deal the other way.
+        Armed streaks(BettingSettings());
+        test::Money(streaks.table).*c.streak = kSignedTop - 1;
+        for (int deal = 0; deal < 3; ++deal)
+            Settle(streaks.table, streaks.view, {c.result});
+        EXPECT_EQ(streaks.table.Bets().*c.streak, kSignedTop) << c.name;
+        Settle(streaks.table, streaks.view, {-c.result});
+        EXPECT_EQ(streaks.table.Bets().*c.streak, 0) << c.name;
 
-    Armed streaks(BettingSettings());
-    test::Money(streaks.table).WinStreak = kSignedTop - 1;
-    for (int deal = 0; deal < 3; ++deal)
-        Settle(streaks.table, streaks.view, {1});
-    EXPECT_EQ(streaks.table.Bets().WinStreak, kSignedTop);
-    Settle(streaks.table, streaks.view, {-1}); // the longest win streak ends as any other
-    EXPECT_EQ(streaks.table.Bets().WinStreak, 0);
-    EXPECT_EQ(streaks.table.Bets().LossStreak, 1);
+        // Every deal ends a progression: the count stays at its top and reads no step.
+        SettingsImage s = BettingSettings();
+        test::SetStep(s, c.stepTable, 1, 2, 2, 1);
+        Armed t(s);
+        test::Money(t.table).*c.progressions = kTop;
+        Settle(t.table, t.view, {c.result});
+        EXPECT_EQ(t.table.Bets().*c.progressions, kTop) << c.name;
+    }
 }
 
 // A progression that never ends a sequence counts its losses past every 32-bit limit; the

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "SimFixture.h"
 #include "sim/DataFolder.h"
 
@@ -11,6 +14,16 @@ namespace {
 using test::Sim;
 
 class CommandLine : public test::SimTest {};
+
+void Expect(const std::vector<std::string>& args, int status, const std::string& says,
+            const test::Outcome& o) {
+    std::string line;
+    for (const std::string& a : args)
+        line += a + " ";
+    EXPECT_EQ(o.status, status) << line << "\n" << o.err;
+    EXPECT_NE(o.err.find(says), std::string::npos) << line << "\n" << o.err;
+    EXPECT_TRUE(o.out.empty()) << line << "\n" << o.out;
+}
 
 TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
     SettingsImage players = DefaultSettings();
@@ -64,22 +77,50 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
          "cannot write the trace file"},
         {{"show"}, 2, "OPTIONS_FILE is required"},
         {{"merge", notJson}, 1, "is not a JSON report of quorvane-sim run: line 1"},
-        {{"merge", Path("none.json")}, 1, "the report \"" + Path("none.json") + "\" does not exist"},
+        {{"merge", Path("none.json")},
+         1,
+         "the report \"" + Path("none.json") + "\" does not exist"},
         {{"merge", Path("nocharts")}, 1, "\"" + Path("nocharts") + "\" is a folder, not a report"},
         {{"deal", "--seed", "1"},
          2,
          "unknown command \"deal\"; the commands are run, show, merge and compare"},
         {{}, 2, "A subcommand is required"},
     };
-    for (const Case& c : cases) {
-        const test::Outcome o = Sim(c.args);
-        std::string line;
-        for (const std::string& a : c.args)
-            line += a + " ";
-        EXPECT_EQ(o.status, c.status) << line << "\n" << o.err;
-        EXPECT_NE(o.err.find(c.says), std::string::npos) << line << "\n" << o.err;
-        EXPECT_TRUE(o.out.empty()) << line << "\n" << o.out;
+    for (const Case& c : cases)
+        Expect(c.args, c.status, c.says, Sim(c.args));
+}
+
+// A file in a folder that cannot be entered is unreadable, with the system's reason, not
+// missing: a loop of links stops the superuser as well; a folder of mode 0 stops the others.
+TEST_F(CommandLine, AFileBehindAFolderThatCannotBeEnteredIsUnreadableNotMissing) {
+    std::filesystem::create_directory_symlink(Path("loop"), Path("loop"));
+    std::vector<std::string> folders = {Path("loop")};
+    std::vector<std::string> reasons = {"Too many levels of symbolic links"};
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(Path("locked/data/chartdata"));
+        std::filesystem::permissions(Path("locked"), std::filesystem::perms::none);
+        folders.push_back(Path("locked"));
+        reasons.push_back("Permission denied");
     }
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const std::string& in = folders[i];
+        const std::string& why = reasons[i];
+        Expect({"run", in + "/x.sav"}, 1,
+               "the options file \"" + in + "/x.sav\" cannot be read: " + why,
+               Sim({"run", in + "/x.sav"}));
+        Expect({"show", in + "/x.sav"}, 1, "cannot be read: " + why, Sim({"show", in + "/x.sav"}));
+        Expect({"merge", in + "/r.json"}, 1,
+               "the report \"" + in + "/r.json\" cannot be read: " + why,
+               Sim({"merge", in + "/r.json"}));
+        const std::vector<std::string> data = {"run", test::ShippedOptions(), "--data",
+                                               in + "/data"};
+        Expect(data, 2, "--data: the folder \"" + in + "/data\" cannot be read: " + why, Sim(data));
+        const std::vector<std::string> trace = {"run",     test::ShippedOptions(), "--seed", "1",
+                                                "--trace", in + "/t.csv"};
+        Expect(trace, 1, "cannot write the trace file \"" + in + "/t.csv\": " + why, Sim(trace));
+    }
+    if (::geteuid() != 0)
+        std::filesystem::permissions(Path("locked"), std::filesystem::perms::owner_all);
 }
 
 TEST_F(CommandLine, HelpDescribesEveryCommand) {

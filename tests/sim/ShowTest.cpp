@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SimFixture.h"
+#include "engine/Table.h"
 
 namespace qv::sim {
 namespace {
@@ -44,6 +45,55 @@ TEST_F(Show, DescribesTheShippedDefaultFileInTheProgramsWords) {
                            "  After Losses In a Row            none\n",
                            "Findings\n  none",
                        });
+}
+
+// Deck counts and penetrations out of range: show says what a table started from them deals.
+TEST_F(Show, SaysWhatTheTableDealsFromAnyDeckCountAndPenetration) {
+    enum class Deals { EveryDealReshuffled, ToTheShoesEnd, ToTheCutCard };
+    struct Case {
+        int decks, penetration;
+        const char* decksWords;
+        const char* penetrationWords;
+        Deals deals;
+    };
+    const Case cases[] = {
+        {6, 75, "6\n", "75 percent, then a reshuffle\n", Deals::ToTheCutCard},
+        {4, 0, "4\n", "Continuous Shuffle\n", Deals::EveryDealReshuffled},
+        {0, 75, "0 (the table deals 2 decks)\n",
+         "75 percent of 0 decks is no card: the table reshuffles after every deal\n",
+         Deals::EveryDealReshuffled},
+        {1, 75, "1 (the table deals 2 decks)\n",
+         "75 percent of 1 deck: the table reshuffles after card 39 of its 104\n",
+         Deals::ToTheCutCard},
+        {9, 75, "9 (the table deals 2 decks)\n",
+         "75 percent: the cut card lies past the shoe's 104 cards, so the table deals each "
+         "shoe to its end\n",
+         Deals::ToTheShoesEnd},
+        {255, 90, "255 (the table deals 2 decks)\n", "past the shoe's 104 cards",
+         Deals::ToTheShoesEnd},
+        {8, 200, "8\n", "past the shoe's 416 cards", Deals::ToTheShoesEnd},
+    };
+    for (const Case& c : cases) {
+        SettingsImage s = DefaultSettings();
+        s[game::NumDecks] = static_cast<std::uint8_t>(c.decks);
+        s[game::Penetration] = static_cast<std::uint8_t>(c.penetration);
+        const test::Outcome o =
+            Sim({"show", WriteSettings("decks.sav", s), "--data", test::ShippedData()});
+        ExpectLines(o.out, {c.decksWords, c.penetrationWords});
+
+        NullView view;
+        Table table(view, 1, s, test::ShippedData());
+        const bool saysTwo = std::string(c.decksWords).find("deals 2 decks") != std::string::npos;
+        EXPECT_EQ(table.shoe.Size(), (saysTwo ? 2 : c.decks) * 52) << c.decks;
+        bool reshuffledAfterEvery = true, ranOut = false;
+        for (int deal = 0; deal < 400; ++deal) {
+            table.DealCards();
+            reshuffledAfterEvery = reshuffledAfterEvery && table.shoe.CardPos == 0;
+            ranOut = ranOut || table.shoe.RanOut();
+        }
+        EXPECT_EQ(reshuffledAfterEvery, c.deals == Deals::EveryDealReshuffled) << c.decks;
+        EXPECT_EQ(ranOut, c.deals == Deals::ToTheShoesEnd) << c.decks;
+    }
 }
 
 TEST_F(Show, ListsTheProgressionsStepsAndTheLimitsATestStartsWith) {

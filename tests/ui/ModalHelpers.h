@@ -1,6 +1,7 @@
 #pragma once
 // Driving modal windows from a test: a timer finds the modal window once it is up.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -47,6 +48,34 @@ inline QStringList ClickAndSaveAs(
     });
     timer.start();
     return RunClosingMessageBoxes([button] { button->click(); });
+}
+
+// Runs action; a file dialog that comes up is answered with the file, a question with Yes,
+// and any other message box is recorded and closed. Returns the texts of those boxes.
+inline QStringList Answering(const QString& file, const std::function<void()>& action) {
+    QStringList texts;
+    QTimer timer;
+    timer.setInterval(10);
+    QWidget* answered = nullptr;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog != answered) {
+            answered = dialog;
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            // Later: the question it asks must find this timer free to answer it.
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::Yes)) {
+                box->button(QMessageBox::Yes)->click(); // "Do you want to replace it?"
+            } else {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    timer.start();
+    action();
+    return texts;
 }
 
 } // namespace qv::test

@@ -2,7 +2,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
+#include "../engine/BettingAccess.h"
 #include "ModalHelpers.h"
 #include "ui/TForm1.h"
 
@@ -46,6 +51,59 @@ TEST(TableWindow, MissingBackgroundIsReportedAndNoDealIsPlayed) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("bg9.jpg"));
     EXPECT_EQ(form.table().HandsDealt, 0);
+}
+
+// Every label of a top bar lies whole inside the bar, apart from the others, in a font of at
+// least 8 pixels.
+void ExpectReadable(const QWidget* bar, const char* name) {
+    std::vector<const QLabel*> labels;
+    for (const QLabel* label : bar->findChildren<QLabel*>())
+        if (!label->isHidden() && !label->text().isEmpty()) labels.push_back(label);
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels[i];
+        const std::string text = label->text().toStdString();
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << name << text;
+        EXPECT_GE(label->font().pixelSize(), 8) << name << text;
+        EXPECT_LE(label->geometry().right(), bar->width()) << name << text;
+        if (i + 1 < labels.size()) {
+            EXPECT_LT(label->geometry().right(), labels[i + 1]->x())
+                << name << text << " runs into " << labels[i + 1]->text().toStdString();
+        }
+    }
+}
+
+TEST(TableWindow, TopBarsShowTheFiguresOfAnyRunWhole) {
+    struct Case {
+        std::uint64_t deals;
+        double bankroll;
+        float bet;
+    };
+    for (const Case& c : {Case{0, 1000, 10}, Case{9'999'999'999, -123'456'789.5, 250},
+                          Case{123'456'789'012'345, -98'765'432'109'876.5, 127.5f},
+                          Case{UINT64_MAX - 1, -3.6e29, 2.55e9f}}) {
+        AppWindows windows;
+        TForm1 form(windows, 7);
+        form.show();
+        form.table().HandsDealt = c.deals;
+        test::Money(form.table()).BankRoll = c.bankroll;
+        test::Money(form.table()).CurrentBet = c.bet;
+        form.DealNow()->click();
+        ExpectReadable(form.Label(Ctl::oldwinnings)->parentWidget(), "previous bar: ");
+        ExpectReadable(form.Label(Ctl::counter1)->parentWidget(), "current bar: ");
+        // Whole up to 10^15 deals; past that (years of dealing) to six digits at least.
+        const double shown = form.Label(Ctl::counter1)->text().toDouble();
+        const auto dealt = static_cast<double>(form.table().HandsDealt);
+        if (c.deals < 1'000'000'000'000'000)
+            EXPECT_EQ(shown, dealt);
+        else
+            EXPECT_NEAR(shown / dealt, 1, 1e-5);
+        EXPECT_EQ(form.Label(Ctl::oldwinnings)->text().toDouble(), c.bankroll);
+        if (const char* dir = std::getenv("TOPBAR_SHOTS"))
+            form.grab().save(QString("%1/topbars-%2.png").arg(dir).arg(c.deals));
+    }
 }
 
 } // namespace
