@@ -24,9 +24,11 @@ int main(int argc, char** argv) {
         return status;
     }
     if (!qv::ui::DisplayAvailable()) {
-        std::fputs("quorvane: no display found (DISPLAY is not set). Run it on a desktop, or\n"
-                   "without one under a virtual display: xvfb-run -a build/quorvane\n",
-                   stderr);
+        // The program as it was started: build/quorvane in a checkout, quorvane when installed.
+        std::fprintf(stderr,
+                     "quorvane: no display found (DISPLAY is not set). Run it on a desktop, or\n"
+                     "without one under a virtual display: xvfb-run -a %s\n",
+                     argv[0]);
         return 1;
     }
     // The program works in its data folder: a snapshot is named from where it was started.
