@@ -252,8 +252,10 @@ void TForm1::BuildButtons() {
 }
 
 namespace {
+// The gap between two entries of the menu bar: narrow enough that every entry, Study
+// included, fits the table window's width.
 void AddSpacer(QMenuBar* bar) {
-    bar->addAction(QStringLiteral("   "))->setEnabled(false);
+    bar->addAction(QString())->setEnabled(false);
 }
 } // namespace
 

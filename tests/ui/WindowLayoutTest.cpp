@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -115,6 +116,19 @@ TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
     };
     for (const auto& [name, window] : windows)
         ExpectCentredAndWhole(window, name);
+}
+
+TEST_F(WindowLayout, EveryMenuOfTheTableWindowFitsItsBar) {
+    form->show();
+    QApplication::processEvents();
+    const auto* bar = form->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction* item : bar->actions()) {
+        if (item->text().isEmpty()) continue; // the gaps between the menus
+        const QRect place = bar->actionGeometry(item);
+        EXPECT_FALSE(place.isEmpty()) << item->text().toStdString() << " is in the overflow";
+        EXPECT_LE(place.right(), bar->width()) << item->text().toStdString();
+    }
 }
 
 } // namespace
