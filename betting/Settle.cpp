@@ -59,8 +59,10 @@ void Betting::Settle(DealOutcome& outcome) {
         s_.TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
     }
     outcome.change = s_.BankRoll - before;
-    if (table_.Settings[game::ULGroup] == 1 && s_.BankRoll >= s_.UpperLimit) table_.StopAtLimit(StopLimit::Upper);
-    if (table_.Settings[game::LLGroup] == 1 && s_.BankRoll <= s_.LowerLimit) table_.StopAtLimit(StopLimit::Lower);
+    if (table_.Settings[game::ULGroup] == 1 && s_.BankRoll >= s_.UpperLimit)
+        table_.StopAtLimit(StopLimit::Upper);
+    if (table_.Settings[game::LLGroup] == 1 && s_.BankRoll <= s_.LowerLimit)
+        table_.StopAtLimit(StopLimit::Lower);
 
     s_.NetWins = TrackWinnings();
     s_.ClampBet = true;

@@ -14,8 +14,8 @@ struct DealOutcome {
     // Player 1's rows as settled, in bets: 1 a win, -1 a loss, 1.5 a blackjack, 2 and -2 a
     // doubled row, -0.5 a surrender, 0 a push or a row not played.
     std::array<float, 4> rows{};
-    float bet = 0;        // the bet the deal was dealt at, in dollars
-    double change = 0;    // the bankroll's change
+    float bet = 0;     // the bet the deal was dealt at, in dollars
+    double change = 0; // the bankroll's change
     // +1 when the deal was counted as won, -1 as lost, 0 when neither (the WINS and LOSSES
     // counters of the table).
     signed char counted = 0;

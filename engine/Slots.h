@@ -16,10 +16,16 @@ inline constexpr int kSlots = kDealerRow + kRowSlots;
 
 // The first slot of a player (0 is player 1), and the first slot of the player's hand row
 // `hand` (0 the hand dealt, 1..3 the splits).
-constexpr int PlayerStart(int player) { return player * kPlayerSlots; }
-constexpr int HandRowStart(int playerStart, int hand) { return playerStart + hand * kRowSlots; }
+constexpr int PlayerStart(int player) {
+    return player * kPlayerSlots;
+}
+constexpr int HandRowStart(int playerStart, int hand) {
+    return playerStart + hand * kRowSlots;
+}
 // Player 1's hand rows, the rows that are settled in money.
-constexpr int FirstHandRow(int hand) { return HandRowStart(0, hand); }
+constexpr int FirstHandRow(int hand) {
+    return HandRowStart(0, hand);
+}
 
 // The row of a slot, and the slot's place in it (0..9).
 constexpr int RowOf(int slot) {

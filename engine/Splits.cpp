@@ -17,7 +17,8 @@ void Table::PlayRemainingCards(int slot) {
 }
 
 void Table::Split(int rowStart, int playerStart) {
-    if (CardTable[HandRowStart(playerStart, 3)] != 0) return; // four hands already: stand with the pair
+    if (CardTable[HandRowStart(playerStart, 3)] != 0)
+        return; // four hands already: stand with the pair
     if (CardTable[HandRowStart(playerStart, 2)] != 0)
         ThreeSplit(rowStart, playerStart);
     else if (CardTable[HandRowStart(playerStart, 1)] != 0)

@@ -6,13 +6,13 @@
 
 #include <unistd.h>
 
-#include "engine/TableView.h"
 #include "DataFolder.h"
 #include "Hashing.h"
 #include "OptionsCheck.h"
 #include "OptionsLoad.h"
 #include "OptionsWords.h"
 #include "engine/Table.h"
+#include "engine/TableView.h"
 
 namespace qv::sim {
 

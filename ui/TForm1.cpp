@@ -62,7 +62,9 @@ TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::DealNowClick() { DealAt(MonotonicSeconds()); }
+void TForm1::DealNowClick() {
+    DealAt(MonotonicSeconds());
+}
 
 void TForm1::DealAt(std::int64_t nowSeconds) {
     table_->DealNowClick(nowSeconds);

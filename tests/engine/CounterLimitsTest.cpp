@@ -41,12 +41,13 @@ TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
         std::uint64_t BettingState::*count;
         float result; // of each settled deal
     };
-    for (const Case& c :
-         {Case{"WinCount", &BettingState::WinCount, 1}, Case{"LossCount", &BettingState::LossCount, -1},
-          Case{"SeqWins", &BettingState::SeqWins, 1}, Case{"SeqLosses", &BettingState::SeqLosses, -1},
-          // a doubled win counts twice, with a pending second count
-          Case{"WinCount, doubled", &BettingState::WinCount, 2},
-          Case{"SeqWins, doubled", &BettingState::SeqWins, 2}}) {
+    for (const Case& c : {Case{"WinCount", &BettingState::WinCount, 1},
+                          Case{"LossCount", &BettingState::LossCount, -1},
+                          Case{"SeqWins", &BettingState::SeqWins, 1},
+                          Case{"SeqLosses", &BettingState::SeqLosses, -1},
+                          // a doubled win counts twice, with a pending second count
+                          Case{"WinCount, doubled", &BettingState::WinCount, 2},
+                          Case{"SeqWins, doubled", &BettingState::SeqWins, 2}}) {
         SettingsImage s = NeverEndingSequence();
         s[kSpecialOffset + special::DWCount] = 1;
         Armed t(s);
@@ -67,7 +68,8 @@ TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
     };
     for (const Case& c :
          {Case{"wins", 1, &BettingState::WinStreak, &BettingState::WinProgCount, prog::WinsInRow},
-          Case{"losses", -1, &BettingState::LossStreak, &BettingState::LoseProgCount, prog::LossesInRow}}) {
+          Case{"losses", -1, &BettingState::LossStreak, &BettingState::LoseProgCount,
+               prog::LossesInRow}}) {
         // A streak near its top, then a deal the other way.
         Armed streaks(BettingSettings());
         test::Money(streaks.table).*c.streak = kSignedTop - 1;
