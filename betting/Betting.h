@@ -57,7 +57,7 @@ public:
     signed char TrackWinnings() const;
     float CheckLimits(float bet) const;
 
-    // --- the progression (spec names kept for the steps) ---
+    // --- the progression and the trackings ---
     void WinLossAction();
     void WinLossProgAction();
     void TakeDefaultAction();
