@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <thread>
@@ -85,16 +89,27 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     layout->addWidget(settingsLine_);
     layout->addWidget(BuildInputs());
     layout->addWidget(BuildProgress());
-    results_ = new StudyResults(this);
-    layout->addWidget(results_);
-    charts_ = new StudyCharts(this);
-    layout->addWidget(charts_, 1);
-    command_ = new QLabel(this);
+    // The figures, the charts and the commands scroll on a screen too small for them; the
+    // inputs above and the buttons below stay in view.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(8);
+    results_ = new StudyResults(page);
+    pageLayout->addWidget(results_);
+    charts_ = new StudyCharts(page);
+    pageLayout->addWidget(charts_, 1);
+    command_ = new QLabel(page);
     command_->setObjectName("Command");
     command_->setFont(MonospaceFont(11));
     command_->setWordWrap(true);
     command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(command_);
+    pageLayout->addWidget(command_);
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
     layout->addWidget(BuildButtons());
 
     poll_ = new QTimer(this);
@@ -102,8 +117,11 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     connect(poll_, &QTimer::timeout, this, Handler([this] { Poll(); }));
     NewSeedClick();
     SetRunning(false);
-    setMinimumSize(820, 640);
-    resize(1000, 860);
+    // As large as the charts want, within the screen: the buttons at the bottom stay in
+    // reach on a small one.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int kFrame = 40; // the window manager's title bar and borders
+    resize(std::min(1000, screen.width()), std::min(860, screen.height() - kFrame));
 }
 
 TStudy::~TStudy() {
