@@ -73,6 +73,9 @@ void Table::NormalPlay1Click() {
 void Table::ShowStatsPanel(bool shown) {
     StatsShown = shown;
     view.SetVisible(Ctl::StatsPanel, shown);
+    if (!shown) return;
+    ShowStatsFigures();
+    ShowPerHand();
 }
 
 void Table::ShowQuickLookPanel(bool shown) {

@@ -26,14 +26,7 @@ bool Table::DealNowClick(std::int64_t nowSeconds) {
     view.SetVisible(Ctl::Panel2, true);
     DealCards();
     ShowPerHand();
-    if (StatsShown) {
-        view.SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(Bets().TotalWagered)));
-        if (Bets().TotalWagered != 0)
-            view.SetCaption(
-                Ctl::ELabel,
-                FormatTotals(5, static_cast<float>(Bets().BankRoll - Bets().StartBankRoll) /
-                                    static_cast<float>(Bets().TotalWagered)));
-    }
+    if (StatsShown) ShowStatsFigures();
     ShowTrackingPanel();
     return true;
 }
@@ -45,6 +38,15 @@ float Table::PerHand() const {
 
 void Table::ShowPerHand() {
     view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand()));
+}
+
+void Table::ShowStatsFigures() {
+    const BettingState& b = Bets();
+    view.SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(b.TotalWagered)));
+    if (b.TotalWagered != 0)
+        view.SetCaption(Ctl::ELabel,
+                        FormatTotals(5, static_cast<float>(b.BankRoll - b.StartBankRoll) /
+                                            static_cast<float>(b.TotalWagered)));
 }
 
 void Table::ShowTrackingPanel() {

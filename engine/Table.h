@@ -194,6 +194,8 @@ public:
 
 private:
     void ShowPerHand();
+    // The statistics panel's total bet and result per money bet.
+    void ShowStatsFigures();
 
 public:
     void ShowTrackingPanel();

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "options/SettingsImage.h"
@@ -54,7 +55,8 @@ public:
     // The report of the last study: the JSON of "quorvane-sim run --json" for its seed, and
     // with the comparison, the comparison's JSON as its member "comparison". False when it
     // could not be written (an earlier file of that name is then left as it was).
-    bool SaveReport(const QString& fileName) const;
+    // False, with what went wrong in error when asked, when the report was not saved.
+    bool SaveReport(const QString& fileName, std::string* error = nullptr) const;
     // Whether a study shows what it has done so far while it runs (benchmarks turn it off).
     void SetLiveUpdates(bool on) { liveUpdates_ = on; }
     // The deals per second of the last study, from its start to its end.

@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTimer>
 #include <sstream>
@@ -235,7 +234,7 @@ QString TStudy::Command() const {
     return text;
 }
 
-bool TStudy::SaveReport(const QString& fileName) const {
+bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     if (!run_ || run_->Finished() == 0) return false;
     const sim::ComparePlan& plan = run_->Plan();
     sim::Report report;
@@ -261,18 +260,22 @@ bool TStudy::SaveReport(const QString& fileName) const {
             json.EndObject();
         });
     }
+    // Saved as the options files are: the previous file stays whole if the write fails, and a
+    // protected file is not replaced.
     const std::string bytes = text.str();
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    return out.write(bytes.data(), size) == size && out.commit();
+    const std::string failure = WriteFileAtomically(
+        fileName.toStdString(),
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (error) *error = failure;
+    return failure.empty();
 }
 
 void TStudy::SaveReportClick() {
     const QString file =
         AskSaveFileName(this, "Save Report", "study.json", "JSON reports (*.json)", "json");
-    if (!file.isEmpty() && !SaveReport(file))
-        ShowError("The report could not be saved to " + file + ".");
+    std::string error;
+    if (!file.isEmpty() && !SaveReport(file, &error))
+        ShowError("The report could not be saved to " + file + ".\n" + QString::fromStdString(error));
 }
 
 void TStudy::SavePictureClick() {

@@ -9,7 +9,6 @@
 #include "StudyWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
-#include "engine/NumberFormat.h"
 
 namespace qv::ui {
 
@@ -48,12 +47,6 @@ void TForm1::RefreshGraph() {
 void TForm1::Stats1Click() {
     Table& t = *table_;
     t.ShowStatsPanel(true);
-    SetCaption(Ctl::bettotal, FormatTotals(3, static_cast<float>(t.Bets().TotalWagered)));
-    SetCaption(Ctl::PHLabel, FormatTotals(3, t.PerHand()));
-    if (t.Bets().TotalWagered != 0)
-        SetCaption(Ctl::ELabel,
-                   FormatTotals(5, static_cast<float>(t.Bets().BankRoll - t.Bets().StartBankRoll) /
-                                       static_cast<float>(t.Bets().TotalWagered)));
     if (t.AutoRunning != 0) {
         FlushNumbers();
         ui::ProcessMessages();
