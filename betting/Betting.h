@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "BettingRules.h"
 #include "BettingState.h"
 #include "engine/TableView.h"
 
@@ -29,7 +30,8 @@ public:
     // --- a test ---
     // The money of a new test from the settings: bankroll, unit, limits, first bet.
     void StartTest();
-    // ProgOn, WLOn and BTOn from the settings' enable flags.
+    // ProgOn, WLOn and BTOn from the settings' enable flags, and the rest of what a deal
+    // reads of the settings decoded (BettingRules).
     void TakeEnableFlags();
     // Level 0 starts the test again, 1 and 2 follow the bankroll limits' resets, 3 the
     // trackings' resets, 4 and above only end the sequences.
@@ -84,6 +86,7 @@ private:
 
     Table& table_;
     BettingState s_;
+    BettingRules rules_;
 };
 
 } // namespace qv

@@ -6,8 +6,8 @@ namespace qv {
 
 float Betting::CheckLimits(float bet) const {
     if (!s_.ClampBet) return bet;
-    const float high = table_.Settings[game::BetULim];
-    const float low = table_.Settings[game::BetLLim];
+    const float high = rules_.betHigh;
+    const float low = rules_.betLow;
     const float magnitude = bet < 0 ? -bet : bet;
     float held = magnitude;
     if (magnitude > high)
@@ -18,11 +18,11 @@ float Betting::CheckLimits(float bet) const {
 }
 
 void Betting::LimitResets(DealOutcome& outcome) {
-    const int ulGroup = table_.Settings[game::ULGroup];
-    const int llGroup = table_.Settings[game::LLGroup];
-    if (ulGroup == 2 && s_.BankRoll >= s_.UpperLimit) {
+    const bool upperResets = rules_.upper == LimitUse::Reset;
+    const bool lowerResets = rules_.lower == LimitUse::Reset;
+    if (upperResets && s_.BankRoll >= s_.UpperLimit) {
         s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
-        if (llGroup == 2) s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
+        if (lowerResets) s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
         ResetVariables(1);
         ++outcome.upperResets;
         if (table_.QuickLookArmed != 0) {
@@ -30,9 +30,9 @@ void Betting::LimitResets(DealOutcome& outcome) {
             table_.view.ProcessMessages();
         }
     }
-    if (llGroup == 2 && s_.BankRoll <= s_.LowerLimit) {
+    if (lowerResets && s_.BankRoll <= s_.LowerLimit) {
         s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
-        if (ulGroup == 2) s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
+        if (upperResets) s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
         ResetVariables(2);
         ++outcome.lowerResets;
         if (table_.QuickLookArmed != 0) {

@@ -33,15 +33,17 @@ signed char Betting::TrackWinnings() const {
     if (table_.CardTable[FirstHandRow(1)] == 0) {
         const float h = table_.HandResult[0];
         int r = (h > 0) - (h < 0);
-        if (h == 1.5f && SpecialByte(table_.Settings, special::BJCount) != 0) r += 1;
-        if (h == 2.0f && SpecialByte(table_.Settings, special::DWCount) != 0) r += 1;
-        if (h == -2.0f && SpecialByte(table_.Settings, special::DLCount) != 0) r -= 1;
+        if (rules_.anyTwice) {
+            if (h == 1.5f && rules_.blackjackTwice) r += 1;
+            if (h == 2.0f && rules_.doubleWinTwice) r += 1;
+            if (h == -2.0f && rules_.doubleLossTwice) r -= 1;
+        }
         return static_cast<signed char>(r);
     }
     const float s =
         table_.HandResult[0] + table_.HandResult[1] + table_.HandResult[2] + table_.HandResult[3];
-    if (s > 1.0f) return SpecialByte(table_.Settings, special::SWCount) != 0 ? 2 : 1;
-    if (s < -1.0f) return SpecialByte(table_.Settings, special::SLCount) != 0 ? -2 : -1;
+    if (s > 1.0f) return rules_.splitWinTwice ? 2 : 1;
+    if (s < -1.0f) return rules_.splitLossTwice ? -2 : -1;
     return static_cast<signed char>(std::trunc(s));
 }
 
@@ -102,8 +104,7 @@ void Betting::QuickLookProgressionStep(int action, float amount, bool winning) {
 }
 
 void Betting::TakeDefaultAction() {
-    WLChoices(ProgByte(table_.Settings, prog::DefaultAction),
-              ProgByte(table_.Settings, prog::DefOption) * 0.5f);
+    WLChoices(rules_.defaultStep.action, rules_.defaultStep.amount * 0.5f);
 }
 
 void Betting::WinLossAction() {
@@ -123,7 +124,7 @@ void Betting::WinLossAction() {
 }
 
 bool Betting::ResetAtShoeCount() {
-    const int progReset = ProgByte(table_.Settings, prog::ProgReset);
+    const int progReset = rules_.progReset;
     if (progReset == 0 || static_cast<std::uint64_t>(progReset) != table_.ShoeCount) return false;
     ResetVariables(1);
     if (table_.QuickLookArmed != 0) {
@@ -138,9 +139,9 @@ bool Betting::TakeStreakStep() {
     // Losses in a row take precedence over wins in a row.
     ProgressionStep step;
     if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
-        step = TableStep(table_.Settings, prog::LossesInRow, s_.LossStreak);
+        step = StepOf(rules_.lossesInRow, s_.LossStreak);
     else if (s_.WinStreak >= 1 && s_.WinStreak <= 10)
-        step = TableStep(table_.Settings, prog::WinsInRow, s_.WinStreak);
+        step = StepOf(rules_.winsInRow, s_.WinStreak);
     else
         return false;
     if (step.endSeq != 0) {
@@ -163,7 +164,7 @@ void Betting::TakeCombinationStep() {
         QuickLook(Ctl::Q1, "Took Default Action.");
         return;
     }
-    const ProgressionStep step = CombinationStep(table_.Settings, i);
+    const ProgressionStep step = rules_.combinations[static_cast<std::size_t>(i)];
     if (step.endSeq != 0) s_.SeqEnded = true;
     if (step.kind != 0) {
         s_.SeqEnded = true;
@@ -187,7 +188,7 @@ void Betting::WinLossProgAction() {
     s_.WinStreak = s_.LossStreak = 0;
     if (n >= 1 && n <= 10) {
         const ProgressionStep step =
-            TableStep(table_.Settings, winning ? prog::WinningProgs : prog::LosingProgs, n);
+            StepOf(winning ? rules_.winningProgs : rules_.losingProgs, static_cast<std::int64_t>(n));
         const float amount = step.amount * 0.5f;
         if (WLChoices(step.action, amount) && table_.QuickLookArmed != 0)
             QuickLookProgressionStep(step.action, amount, winning);

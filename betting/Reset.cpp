@@ -71,6 +71,7 @@ void Betting::TakeEnableFlags() {
     s_.ProgOn = ProgByte(table_.Settings, prog::ProgEnable) != 0;
     s_.WLOn = TrackByte(table_.Settings, track::WLEnable) != 0;
     s_.BTOn = TrackByte(table_.Settings, track::BTEnable) != 0;
+    rules_ = BettingRules::Of(table_.Settings);
 }
 
 void Betting::StartTest() {

@@ -53,15 +53,18 @@ void Betting::Settle(DealOutcome& outcome) {
             rows += table_.CardTable[FirstHandRow(hand)] != 0;
     // The money moves and the bets count into the total wagered: a doubled row twice.
     for (int r = 0; r < rows; ++r) {
-        if (table_.HandResult[r] == 1.5f && !table_.quietView_) table_.view.ProcessMessages();
-        s_.BankRoll += bet * table_.HandResult[r];
-        const int units = std::max(static_cast<int>(std::fabs(table_.HandResult[r])), 1);
-        s_.TotalWagered += static_cast<double>(static_cast<float>(units) * bet);
+        const float result = table_.HandResult[r];
+        if (!table_.quietView_ && result == 1.5f) table_.view.ProcessMessages();
+        s_.BankRoll += bet * result;
+        // A row's bet counts once, a doubled row's twice.
+        const float size = std::fabs(result);
+        const float units = size < 2.0f ? 1.0f : std::trunc(size);
+        s_.TotalWagered += static_cast<double>(units * bet);
     }
     outcome.change = s_.BankRoll - before;
-    if (table_.Settings[game::ULGroup] == 1 && s_.BankRoll >= s_.UpperLimit)
+    if (rules_.upper == LimitUse::Stop && s_.BankRoll >= s_.UpperLimit)
         table_.StopAtLimit(StopLimit::Upper);
-    if (table_.Settings[game::LLGroup] == 1 && s_.BankRoll <= s_.LowerLimit)
+    if (rules_.lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit)
         table_.StopAtLimit(StopLimit::Lower);
 
     s_.NetWins = TrackWinnings();

@@ -11,7 +11,7 @@
 namespace qv {
 
 void Betting::TrackBets() {
-    if (TrackByte(table_.Settings, track::RoundOff) == 0) {
+    if (!rules_.roundOff) {
         for (float r : table_.HandResult)
             s_.BetTrackCount += s_.SettledUnits * r;
     } else {
@@ -20,7 +20,7 @@ void Betting::TrackBets() {
             count = std::trunc(count + s_.SettledUnits * r);
         s_.BetTrackCount = count;
     }
-    const double ceiling = TrackByte(table_.Settings, track::BetCeiling);
+    const double ceiling = rules_.betCeiling;
     if (s_.BetTrackCount >= ceiling) {
         s_.BetTrackCount = 0;
         ResetVariables(3);
@@ -36,8 +36,8 @@ void Betting::TrackBets() {
 void Betting::TrackWinLoss() {
     s_.WLShoeReset = false;
     s_.LastWinLossCount = s_.WinLossCount;
-    const int resetShoes = TrackByte(table_.Settings, track::WLReset);
-    if (TrackByte(table_.Settings, track::WLResetOn) != 0 &&
+    const int resetShoes = rules_.wlReset;
+    if (rules_.wlResetOn &&
         static_cast<std::uint64_t>(resetShoes) == table_.ShoeCount) {
         ResetVariables(3);
         if (!table_.GraphicsOn()) return;
@@ -53,8 +53,8 @@ void Betting::TrackWinLoss() {
     // Only counts of -10..+10 have an entry.
     if (s_.WinLossCount < -10 || s_.WinLossCount > 10) return;
     const int c = static_cast<int>(s_.WinLossCount);
-    const int action = TrackByte(table_.Settings, track::WLAction + c);
-    const float units = TrackByte(table_.Settings, track::WLUnits + c);
+    const int action = rules_.wlAction[static_cast<std::size_t>(c + 10)];
+    const float units = rules_.wlUnits[static_cast<std::size_t>(c + 10)];
     WLChoices(action, units);
     if (table_.QuickLookArmed != 0 && SeeWL(action, Ctl::Q4, units)) {
         char text[48];

@@ -12,8 +12,10 @@
 namespace qv {
 
 template <std::integral T> constexpr void CountUp(T& n) {
-    if (n != std::numeric_limits<T>::max()) [[likely]]
-        ++n;
+    // The sum's overflow flag is the test at the top: one instruction fewer than a comparison.
+    T next;
+    if (!__builtin_add_overflow(n, T{1}, &next)) [[likely]]
+        n = next;
 }
 
 template <std::integral T> constexpr void CountDown(T& n) {

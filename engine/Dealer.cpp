@@ -16,11 +16,12 @@ constexpr std::array<Ctl, 4> kResultLabels = {Ctl::dealer, Ctl::dealer2, Ctl::de
 int Table::PlayersBusted() {
     const int players = Settings.NumPlayers();
     for (int p = 0; p < players; ++p) {
-        const int first = PlayerStart(p);
-        const bool split = CardTable[HandRowStart(first, 1)] != 0;
-        for (int r = first; r < first + kPlayerSlots && CardTable[r] != 0; r += kRowSlots) {
-            const int t = AddTotal(r);
-            const bool natural = t == 21 && r == first && !split && CardTable[r + 2] == 0;
+        // The player's hand rows; those in use come first.
+        const RowCount* hands = &Rows[static_cast<std::size_t>(RowOf(PlayerStart(p)))];
+        const bool split = hands[1].cards != 0;
+        for (int h = 0; h < kHandRows && hands[h].cards != 0; ++h) {
+            const int t = BestTotal(hands[h]);
+            const bool natural = t == 21 && h == 0 && !split && hands[h].cards == 2;
             if (t <= 21 && !natural) return kSlots;
         }
     }
@@ -43,7 +44,7 @@ void Table::DealerPlays() {
         view.SetVisible(Ctl::Label4, true);
     }
     // Player 1's rows in use come first: the first empty one ends them.
-    for (int r = 0; r < 4 && CardTable[static_cast<std::size_t>(r * kRowSlots)] != 0; ++r)
+    for (int r = 0; r < kHandRows && Rows[static_cast<std::size_t>(r)].cards != 0; ++r)
         CheckDealer(r, AddTotal(r * kRowSlots),
                     CardTable[static_cast<std::size_t>(r * kRowSlots + 2)]);
 }

@@ -34,6 +34,15 @@ constexpr std::array<std::uint32_t, 256> MakeCardCounts() {
 inline constexpr std::array<std::uint32_t, 256> kCardCounts = MakeCardCounts();
 } // namespace detail
 
+// The row's best blackjack total: with aces as 1, one ace counts 11 when that does not pass 21
+// (two never can).
+constexpr bool IsSoft(RowCount row) {
+    return row.aces > 0 && row.hard <= 11;
+}
+constexpr int BestTotal(RowCount row) {
+    return row.hard + (IsSoft(row) ? 10 : 0);
+}
+
 inline void AddCard(RowCount& row, char rank) {
     row = std::bit_cast<RowCount>(std::bit_cast<std::uint32_t>(row) +
                                   detail::kCardCounts[static_cast<unsigned char>(rank)]);

@@ -27,10 +27,17 @@ constexpr int FirstHandRow(int hand) {
     return HandRowStart(0, hand);
 }
 
-// The row of a slot, and the slot's place in it (0..9).
+// The row of a slot, and the slot's place in it (0..9). The row is taken on every card drawn:
+// slot * 205 / 2048 is slot / 10 for every slot below 1029, in two instructions.
 constexpr int RowOf(int slot) {
-    return static_cast<int>(static_cast<unsigned>(slot) / kRowSlots);
+    return static_cast<int>(static_cast<unsigned>(slot) * 205u >> 11);
 }
+constexpr bool RowOfHoldsOnTheTable() {
+    for (int slot = 0; slot <= kSlots + kRowSlots; ++slot)
+        if (RowOf(slot) != slot / kRowSlots) return false;
+    return true;
+}
+static_assert(kRowSlots == 10 && RowOfHoldsOnTheTable());
 constexpr int PlaceInRow(int slot) {
     return static_cast<int>(static_cast<unsigned>(slot) % kRowSlots);
 }

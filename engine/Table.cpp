@@ -51,13 +51,11 @@ void Table::Shuffle1Click() {
     ClearTable(); // the figures on show are emptied; the values behind them stay
 }
 
-// The same totals as the row scans of HandTotals.h, from the row's running count: with aces
-// as 1, one ace counts 11 when that does not pass 21 (two never can).
+// The same totals as the row scans of HandTotals.h, from the row's running count.
 int Table::AddTotal(int rowStart) {
-    const RowCount& row = Rows[static_cast<std::size_t>(RowOf(rowStart))];
-    const bool soft = row.aces > 0 && row.hard <= 11;
-    SoftAces = soft ? 1 : 0;
-    return row.hard + (soft ? 10 : 0);
+    const RowCount row = Rows[static_cast<std::size_t>(RowOf(rowStart))];
+    SoftAces = IsSoft(row) ? 1 : 0;
+    return BestTotal(row);
 }
 
 signed char Table::AddNonAces(int rowStart) const {

@@ -1,5 +1,6 @@
 #include "SessionRunner.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -26,10 +27,10 @@ public:
         trace_->Row(0, startBankroll);
         due_ = trace_->NextDue();
     }
-    // False when the trace can no longer be written: the run has failed.
-    bool After(std::uint64_t deal, double bankRoll) {
-        if (deal != due_) [[likely]]
-            return true;
+    std::uint64_t Due() const { return due_; }
+    // The point of deal Due(); false when the trace can no longer be written: the run has
+    // failed.
+    bool At(std::uint64_t deal, double bankRoll) {
         trace_->Row(deal, bankRoll);
         due_ = trace_->NextDue();
         return !writer_->Stopped();
@@ -44,12 +45,53 @@ private:
     std::uint64_t due_ = UINT64_MAX;
 };
 
-void CountDone(ProgressCounters* progress, std::uint64_t deals) {
-    if (!progress) return;
-    progress->deals.fetch_add(deals % kProgressStep, std::memory_order_relaxed);
-    progress->dealsOfDone.fetch_add(deals, std::memory_order_relaxed);
-    progress->sessionsDone.fetch_add(1, std::memory_order_relaxed);
-}
+// What happens after some deals of a session only: a point of the trace, a look of the watch,
+// an update of the progress counts. The deal loop compares one number, the next deal any of
+// them is due at.
+class SessionEvents {
+public:
+    SessionEvents(SessionHooks hooks, std::uint64_t session, double startBankroll)
+        : trace_(hooks.trace, session, startBankroll), watch_(hooks.watch),
+          progress_(hooks.progress) {
+        if (watch_) watchDue_ = watch_->Start(startBankroll);
+        if (progress_) progressDue_ = kProgressStep;
+        Schedule();
+    }
+    std::uint64_t Due() const { return due_; }
+    // The events of deal Due(); false when the session ends there.
+    bool At(std::uint64_t deal, double bankRoll) {
+        bool goOn = true;
+        if (deal == trace_.Due()) goOn = trace_.At(deal, bankRoll);
+        if (deal == watchDue_) {
+            watchDue_ = watch_->At(deal, bankRoll);
+            if (watchDue_ == 0) goOn = false;
+        }
+        if (deal == progressDue_) {
+            progress_->deals.fetch_add(kProgressStep, std::memory_order_relaxed);
+            progressDue_ += kProgressStep;
+        }
+        Schedule();
+        return goOn;
+    }
+    void Finish(std::uint64_t deals, double bankRoll) {
+        trace_.Finish(deals, bankRoll);
+        if (watch_) watch_->Finish(deals, bankRoll);
+        if (!progress_) return;
+        progress_->deals.fetch_add(deals % kProgressStep, std::memory_order_relaxed);
+        progress_->dealsOfDone.fetch_add(deals, std::memory_order_relaxed);
+        progress_->sessionsDone.fetch_add(1, std::memory_order_relaxed);
+    }
+
+private:
+    void Schedule() { due_ = std::min({trace_.Due(), watchDue_ == 0 ? UINT64_MAX : watchDue_, progressDue_}); }
+
+    TracePoints trace_;
+    SessionWatch* watch_;
+    ProgressCounters* progress_;
+    std::uint64_t watchDue_ = UINT64_MAX;
+    std::uint64_t progressDue_ = UINT64_MAX;
+    std::uint64_t due_ = UINT64_MAX;
+};
 
 } // namespace
 
@@ -66,27 +108,18 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     table.KeepNoHistory(); // peaks and drawdowns are counted here; there is no graph
 
     DealSums sums(table.Bets().BankRoll);
-    TracePoints trace(hooks.trace, session, table.Bets().BankRoll);
-    std::uint64_t watchDue = hooks.watch ? hooks.watch->Start(table.Bets().BankRoll) : UINT64_MAX;
+    SessionEvents events(hooks, session, table.Bets().BankRoll);
     std::uint64_t deal = 0;
     r.deals = table.RunAutomatic(plan.deals, [&](const DealOutcome& outcome) {
         sums.Add(outcome, table.Bets().BankRoll);
-        if (!trace.After(++deal, table.Bets().BankRoll)) [[unlikely]]
-            table.StopAutomatic();
-        if (deal == watchDue) [[unlikely]] {
-            watchDue = hooks.watch->At(deal, table.Bets().BankRoll);
-            if (watchDue == 0) table.StopAutomatic();
-        }
-        if (hooks.progress && deal % kProgressStep == 0) [[unlikely]]
-            hooks.progress->deals.fetch_add(kProgressStep, std::memory_order_relaxed);
+        if (++deal == events.Due()) [[unlikely]]
+            if (!events.At(deal, table.Bets().BankRoll)) table.StopAutomatic();
     });
 
     sums.Fill(r);
     r.finalBankroll = table.Bets().BankRoll;
     r.totalBet = table.Bets().TotalWagered;
-    trace.Finish(r.deals, table.Bets().BankRoll);
-    if (hooks.watch) hooks.watch->Finish(r.deals, table.Bets().BankRoll);
-    CountDone(hooks.progress, r.deals);
+    events.Finish(r.deals, table.Bets().BankRoll);
     return r;
 }
 

@@ -33,7 +33,7 @@ TEST_F(TableRun, SecondClickOnAutoStopsTheRun) {
 
 TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     form->show();
-    form->table().Settings[game::LLGroup] = 1;
+    test::Rules(form->table()).lower = LimitUse::Stop;
     test::Money(form->table()).LowerLimit = 990;
     bool alarmShown = false;
     QTimer timer;
