@@ -73,10 +73,13 @@ public:
 private:
     friend struct BettingTestAccess; // tests set up states directly
 
+    // The counts of a settled deal walking the progression and the win/loss tracking.
     void CountNetWins();
+    inline void TakeWinLossStep();
     void LimitResets(DealOutcome& outcome);
-    bool ResetAtShoeCount();
-    bool TakeStreakStep();
+    // The reset after the progression's number of shoes.
+    void ResetAtShoeCount();
+    inline bool TakeStreakStep();
     void TakeCombinationStep();
     void QuickLook(Ctl line, std::string_view text);
     [[gnu::noinline, gnu::cold]] void QuickLookStreakStep(int action, float amount);

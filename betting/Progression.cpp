@@ -6,6 +6,7 @@
 #include "betting/BetAction.h"
 #include "betting/Records.h"
 #include "betting/WLChoices.h"
+#include "betting/WinLossStep.h"
 #include "engine/NumberFormat.h"
 #include "engine/Table.h"
 
@@ -108,53 +109,16 @@ void Betting::TakeDefaultAction() {
 }
 
 void Betting::WinLossAction() {
-    if (table_.GraphicsOn() && table_.Test8ShowsReset) {
-        table_.view.SetCaption(Ctl::test8, "");
-        table_.Test8ShowsReset = false;
-    }
-    if (ResetAtShoeCount()) return;
-    s_.SeqEnded = false;
-    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(1);
-    if (TakeStreakStep()) return;
-    if (s_.NetWins != 0 && s_.LookAhead) {
-        SetDoubleVars(0); // while a second count is pending only the streak tables count
-        return;
-    }
-    TakeCombinationStep();
+    TakeWinLossStep();
 }
 
-bool Betting::ResetAtShoeCount() {
-    const int progReset = rules_.progReset;
-    if (progReset == 0 || static_cast<std::uint64_t>(progReset) != table_.ShoeCount) return false;
+void Betting::ResetAtShoeCount() {
     ResetVariables(1);
     if (table_.QuickLookArmed != 0) {
         table_.view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
         table_.view.ProcessMessages();
     }
     table_.ShowGraphicsText(Ctl::test8, "reset");
-    return true;
-}
-
-bool Betting::TakeStreakStep() {
-    // Losses in a row take precedence over wins in a row.
-    ProgressionStep step;
-    if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
-        step = StepOf(rules_.lossesInRow, s_.LossStreak);
-    else if (s_.WinStreak >= 1 && s_.WinStreak <= 10)
-        step = StepOf(rules_.winsInRow, s_.WinStreak);
-    else
-        return false;
-    if (step.endSeq != 0) {
-        s_.SeqEnded = true;
-        if (s_.LossStreak > 0) CountUp(s_.LoseProgCount);
-        if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
-    }
-    const float amount = step.amount * 0.5f;
-    if (!WLChoices(step.action, amount)) return false;
-    if (table_.QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
-    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(0);
-    s_.LookAhead = false;
-    return true;
 }
 
 void Betting::TakeCombinationStep() {

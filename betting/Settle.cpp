@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "betting/Betting.h"
+#include "betting/WinLossStep.h"
 #include "engine/Counter.h"
 #include "engine/Table.h"
 
@@ -24,8 +25,8 @@ void Betting::CountNetWins() {
             CountUp(s_.SeqLosses);
         }
         if (s_.ProgOn) {
-            if (s_.NetWins != 0) WinLossAction();
-            if (s_.LookAhead) WinLossAction();
+            if (s_.NetWins != 0) TakeWinLossStep();
+            if (s_.LookAhead) TakeWinLossStep();
             if (table_.GraphicsOn()) {
                 table_.view.SetNumber(Ctl::test5, static_cast<double>(s_.WinProgCount));
                 table_.view.SetNumber(Ctl::test6, static_cast<double>(s_.LoseProgCount));

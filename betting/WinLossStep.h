@@ -1,0 +1,52 @@
+#pragma once
+// A step of the progression after a count, as WinLossAction takes it. Defined here, inline,
+// because a settled deal takes it once or twice: the settlement inlines it.
+
+#include "betting/Betting.h"
+#include "betting/WLChoices.h"
+#include "engine/Table.h"
+
+namespace qv {
+
+inline bool Betting::TakeStreakStep() {
+    // Losses in a row take precedence over wins in a row.
+    ProgressionStep step;
+    if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
+        step = StepOf(rules_.lossesInRow, s_.LossStreak);
+    else if (s_.WinStreak >= 1 && s_.WinStreak <= 10)
+        step = StepOf(rules_.winsInRow, s_.WinStreak);
+    else
+        return false;
+    if (step.endSeq != 0) {
+        s_.SeqEnded = true;
+        if (s_.LossStreak > 0) CountUp(s_.LoseProgCount);
+        if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
+    }
+    const float amount = step.amount * 0.5f;
+    if (!WLChoices(step.action, amount)) return false;
+    if (table_.QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
+    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(0);
+    s_.LookAhead = false;
+    return true;
+}
+
+inline void Betting::TakeWinLossStep() {
+    if (table_.GraphicsOn() && table_.Test8ShowsReset) {
+        table_.view.SetCaption(Ctl::test8, "");
+        table_.Test8ShowsReset = false;
+    }
+    if (rules_.progReset != 0 && static_cast<std::uint64_t>(rules_.progReset) == table_.ShoeCount) {
+        ResetAtShoeCount();
+        return;
+    }
+    s_.SeqEnded = false;
+    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(1);
+    if (TakeStreakStep()) return;
+    if (s_.NetWins != 0 && s_.LookAhead) {
+        SetDoubleVars(0); // while a second count is pending only the streak tables count
+        return;
+    }
+    TakeCombinationStep();
+}
+
+} // namespace qv
