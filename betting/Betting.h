@@ -8,6 +8,7 @@
 //   CheckLimits, LimitResets     the table limits and the bankroll limits (Limits.cpp)
 //   ResetVariables, StartTest    starting betting again (Reset.cpp)
 
+#include <array>
 #include <string_view>
 
 #include "BettingRules.h"
@@ -54,9 +55,12 @@ public:
 
     // --- a deal ---
     // Settles player 1's rows of the deal in money and chooses the next bet; fills the
-    // outcome's money, count, stop and reset fields.
-    void Settle(DealOutcome& outcome);
-    signed char TrackWinnings() const;
+    // outcome's money, count, stop and reset fields. results holds the rows' results in bets,
+    // the first `rows` of them in play (more than one after a split).
+    void Settle(const std::array<float, 4>& results, int rows, DealOutcome& outcome);
+    // What the deal counts as: +1 a win, -1 a loss, 2 or -2 for a special combination
+    // counted twice, 0 neither.
+    signed char TrackWinnings(const std::array<float, 4>& results, int rows) const;
     float CheckLimits(float bet) const;
 
     // --- the progression and the trackings ---
@@ -67,7 +71,7 @@ public:
     // Defined in betting/WLChoices.h.
     inline bool WLChoices(int action, float amount);
     bool SeeWL(int action, Ctl label, float amount);
-    void TrackBets();
+    void TrackBets(const std::array<float, 4>& results);
     void TrackWinLoss();
 
 private:

@@ -3,10 +3,10 @@
 namespace qv {
 
 namespace {
-std::array<ProgressionStep, 11> StepTable(const SettingsImage& s, int base) {
-    std::array<ProgressionStep, 11> steps{};
+std::array<BetStep, 11> StepTable(const SettingsImage& s, int base) {
+    std::array<BetStep, 11> steps{};
     for (int n = 1; n <= 10; ++n)
-        steps[static_cast<std::size_t>(n)] = TableStep(s, base, n);
+        steps[static_cast<std::size_t>(n)] = BetStep::Of(TableStep(s, base, n));
     return steps;
 }
 } // namespace
@@ -28,8 +28,8 @@ BettingRules BettingRules::Of(const SettingsImage& s) {
     r.winningProgs = StepTable(s, prog::WinningProgs);
     r.losingProgs = StepTable(s, prog::LosingProgs);
     for (int i = 0; i < 100; ++i)
-        r.combinations[static_cast<std::size_t>(i)] = CombinationStep(s, i);
-    r.defaultStep = {ProgByte(s, prog::DefaultAction), ProgByte(s, prog::DefOption), 0, 0};
+        r.combinations[static_cast<std::size_t>(i)] = BetStep::Of(CombinationStep(s, i));
+    r.defaultStep = BetStep::Of({ProgByte(s, prog::DefaultAction), ProgByte(s, prog::DefOption)});
     r.progReset = ProgByte(s, prog::ProgReset);
     r.roundOff = TrackByte(s, track::RoundOff) != 0;
     r.betCeiling = TrackByte(s, track::BetCeiling);

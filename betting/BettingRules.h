@@ -10,6 +10,18 @@
 
 namespace qv {
 
+// A progression step as a deal takes it, its amount in units (the settings hold half units).
+struct BetStep {
+    std::uint8_t action = 0;
+    std::uint8_t endSeq = 0;
+    std::uint8_t kind = 0; // combination steps only
+    float units = 0;
+
+    static BetStep Of(ProgressionStep step) {
+        return {step.action, step.endSeq, step.kind, step.amount * 0.5f};
+    }
+};
+
 // What a bankroll limit does when the bankroll reaches it.
 enum class LimitUse : std::uint8_t { None = 0, Stop = 1, Reset = 2 };
 
@@ -28,12 +40,12 @@ struct BettingRules {
     bool anyTwice = false; // any of the three above (the rows of a deal that was not split)
     // The progression: steps 1..10 of the four ten-step tables (entry 0 does nothing), the
     // steps of the wins-and-losses table, the default action and the shoe count it resets at.
-    std::array<ProgressionStep, 11> winsInRow{};
-    std::array<ProgressionStep, 11> lossesInRow{};
-    std::array<ProgressionStep, 11> winningProgs{};
-    std::array<ProgressionStep, 11> losingProgs{};
-    std::array<ProgressionStep, 100> combinations{};
-    ProgressionStep defaultStep{};
+    std::array<BetStep, 11> winsInRow{};
+    std::array<BetStep, 11> lossesInRow{};
+    std::array<BetStep, 11> winningProgs{};
+    std::array<BetStep, 11> losingProgs{};
+    std::array<BetStep, 100> combinations{};
+    BetStep defaultStep{};
     int progReset = 0;
     // Bet tracking and win/loss tracking.
     bool roundOff = false;
@@ -48,8 +60,8 @@ struct BettingRules {
 
 // Step n (1..10) of a decoded ten-step table; any other n, a count that has run past the
 // table, reads no step (action 0, "do nothing").
-inline ProgressionStep StepOf(const std::array<ProgressionStep, 11>& table, std::int64_t n) {
-    return n >= 1 && n <= 10 ? table[static_cast<std::size_t>(n)] : ProgressionStep{};
+inline BetStep StepOf(const std::array<BetStep, 11>& table, std::int64_t n) {
+    return n >= 1 && n <= 10 ? table[static_cast<std::size_t>(n)] : BetStep{};
 }
 
 } // namespace qv

@@ -24,7 +24,7 @@ void Betting::LimitResets(DealOutcome& outcome) {
         s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
         if (lowerResets) s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
         ResetVariables(1);
-        ++outcome.upperResets;
+        ++outcome.events.upperResets;
         if (table_.QuickLookArmed != 0) {
             table_.view.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
             table_.view.ProcessMessages();
@@ -34,7 +34,7 @@ void Betting::LimitResets(DealOutcome& outcome) {
         s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
         if (upperResets) s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
         ResetVariables(2);
-        ++outcome.lowerResets;
+        ++outcome.events.lowerResets;
         if (table_.QuickLookArmed != 0) {
             table_.view.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
             table_.view.ProcessMessages();

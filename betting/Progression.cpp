@@ -30,9 +30,9 @@ void Betting::QuickLook(Ctl line, std::string_view text) {
     if (table_.QuickLookArmed != 0) table_.view.SetCaption(line, text);
 }
 
-signed char Betting::TrackWinnings() const {
-    if (table_.CardTable[FirstHandRow(1)] == 0) {
-        const float h = table_.HandResult[0];
+signed char Betting::TrackWinnings(const std::array<float, 4>& results, int rows) const {
+    if (rows == 1) {
+        const float h = results[0];
         int r = (h > 0) - (h < 0);
         if (rules_.anyTwice) {
             if (h == 1.5f && rules_.blackjackTwice) r += 1;
@@ -41,8 +41,7 @@ signed char Betting::TrackWinnings() const {
         }
         return static_cast<signed char>(r);
     }
-    const float s =
-        table_.HandResult[0] + table_.HandResult[1] + table_.HandResult[2] + table_.HandResult[3];
+    const float s = results[0] + results[1] + results[2] + results[3];
     if (s > 1.0f) return rules_.splitWinTwice ? 2 : 1;
     if (s < -1.0f) return rules_.splitLossTwice ? -2 : -1;
     return static_cast<signed char>(std::trunc(s));
@@ -105,7 +104,7 @@ void Betting::QuickLookProgressionStep(int action, float amount, bool winning) {
 }
 
 void Betting::TakeDefaultAction() {
-    WLChoices(rules_.defaultStep.action, rules_.defaultStep.amount * 0.5f);
+    WLChoices(rules_.defaultStep.action, rules_.defaultStep.units);
 }
 
 void Betting::WinLossAction() {
@@ -128,16 +127,15 @@ void Betting::TakeCombinationStep() {
         QuickLook(Ctl::Q1, "Took Default Action.");
         return;
     }
-    const ProgressionStep step = rules_.combinations[static_cast<std::size_t>(i)];
+    const BetStep step = rules_.combinations[static_cast<std::size_t>(i)];
     if (step.endSeq != 0) s_.SeqEnded = true;
     if (step.kind != 0) {
         s_.SeqEnded = true;
         if (step.kind == 1) CountUp(s_.WinProgCount);
         if (step.kind == 2) CountUp(s_.LoseProgCount);
     }
-    const float amount = step.amount * 0.5f;
-    if (WLChoices(step.action, amount)) {
-        if (table_.QuickLookArmed != 0) QuickLookCombinationStep(step.action, amount);
+    if (WLChoices(step.action, step.units)) {
+        if (table_.QuickLookArmed != 0) QuickLookCombinationStep(step.action, step.units);
     } else {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
@@ -151,11 +149,10 @@ void Betting::WinLossProgAction() {
     const std::uint64_t n = winning ? s_.WinProgCount : s_.LoseProgCount;
     s_.WinStreak = s_.LossStreak = 0;
     if (n >= 1 && n <= 10) {
-        const ProgressionStep step =
+        const BetStep step =
             StepOf(winning ? rules_.winningProgs : rules_.losingProgs, static_cast<std::int64_t>(n));
-        const float amount = step.amount * 0.5f;
-        if (WLChoices(step.action, amount) && table_.QuickLookArmed != 0)
-            QuickLookProgressionStep(step.action, amount, winning);
+        if (WLChoices(step.action, step.units) && table_.QuickLookArmed != 0)
+            QuickLookProgressionStep(step.action, step.units, winning);
         if (step.endSeq != 0) s_.WinProgCount = s_.LoseProgCount = 0;
     }
     QuickLook(Ctl::Q3, "Reset Progression.");

@@ -39,23 +39,16 @@ void Betting::CountNetWins() {
         }
     }
 }
-void Betting::Settle(DealOutcome& outcome) {
+void Betting::Settle(const std::array<float, 4>& results, int rows, DealOutcome& outcome) {
     const float bet = s_.CurrentBet;
     const double before = s_.BankRoll;
     const auto winsBefore = s_.WinCount;
     const auto lossesBefore = s_.LossCount;
     outcome.bet = bet;
-    outcome.stop = StopLimit::None;
-    outcome.upperResets = outcome.lowerResets = 0;
-    // Player 1's rows in use come first; the others hold no result and no bet.
-    int rows = 1;
-    if (table_.CardTable[FirstHandRow(1)] != 0) [[unlikely]]
-        for (int hand = 1; hand < kHandRows; ++hand)
-            rows += table_.CardTable[FirstHandRow(hand)] != 0;
+    outcome.events = {};
     // The money moves and the bets count into the total wagered: a doubled row twice.
     for (int r = 0; r < rows; ++r) {
-        const float result = table_.HandResult[r];
-        if (!table_.quietView_ && result == 1.5f) table_.view.ProcessMessages();
+        const float result = results[static_cast<std::size_t>(r)];
         s_.BankRoll += bet * result;
         // A row's bet counts once, a doubled row's twice.
         const float size = std::fabs(result);
@@ -68,7 +61,7 @@ void Betting::Settle(DealOutcome& outcome) {
     if (rules_.lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit)
         table_.StopAtLimit(StopLimit::Lower);
 
-    s_.NetWins = TrackWinnings();
+    s_.NetWins = TrackWinnings(results, rows);
     s_.ClampBet = true;
     // The bet in units, for bet tracking.
     if (s_.BTOn) s_.SettledUnits = s_.UnitSize != 0 ? s_.CurrentBet / s_.UnitSize : 0;
@@ -80,7 +73,7 @@ void Betting::Settle(DealOutcome& outcome) {
     outcome.counted = s_.WinCount > winsBefore ? 1 : s_.LossCount > lossesBefore ? -1 : 0;
 
     if (s_.BTOn) {
-        TrackBets();
+        TrackBets(results);
         if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::test8, s_.BetTrackCount);
     }
     LimitResets(outcome);

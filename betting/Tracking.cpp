@@ -10,13 +10,13 @@
 
 namespace qv {
 
-void Betting::TrackBets() {
+void Betting::TrackBets(const std::array<float, 4>& results) {
     if (!rules_.roundOff) {
-        for (float r : table_.HandResult)
+        for (float r : results)
             s_.BetTrackCount += s_.SettledUnits * r;
     } else {
         double count = std::trunc(s_.BetTrackCount);
-        for (float r : table_.HandResult)
+        for (float r : results)
             count = std::trunc(count + s_.SettledUnits * r);
         s_.BetTrackCount = count;
     }

@@ -10,7 +10,7 @@ namespace qv {
 
 inline bool Betting::TakeStreakStep() {
     // Losses in a row take precedence over wins in a row.
-    ProgressionStep step;
+    BetStep step;
     if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
         step = StepOf(rules_.lossesInRow, s_.LossStreak);
     else if (s_.WinStreak >= 1 && s_.WinStreak <= 10)
@@ -22,16 +22,15 @@ inline bool Betting::TakeStreakStep() {
         if (s_.LossStreak > 0) CountUp(s_.LoseProgCount);
         if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
     }
-    const float amount = step.amount * 0.5f;
-    if (!WLChoices(step.action, amount)) return false;
-    if (table_.QuickLookArmed != 0) QuickLookStreakStep(step.action, amount);
+    if (!WLChoices(step.action, step.units)) return false;
+    if (table_.QuickLookArmed != 0) QuickLookStreakStep(step.action, step.units);
     if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(0);
     s_.LookAhead = false;
     return true;
 }
 
 inline void Betting::TakeWinLossStep() {
-    if (table_.GraphicsOn() && table_.Test8ShowsReset) {
+    if (table_.Test8ShowsReset && table_.GraphicsOn()) {
         table_.view.SetCaption(Ctl::test8, "");
         table_.Test8ShowsReset = false;
     }

@@ -46,8 +46,10 @@ void Table::AutoBtnClick() {
     view.SetAutoPicture("btnstop.bmp");
     AutoBtnTag = 1;
     AutoRunning = 1;
+    shoe.CloseQuickDraws(false);
     while (AutoBtnTag != 0)
         DealCards();
+    shoe.CloseQuickDraws(true);
     ShowPerHand();
     view.SetVisible(Ctl::Panel2, true);
 }
@@ -113,7 +115,7 @@ void Table::BitBtn1Click() {
 
 void Table::StopAtLimit(StopLimit limit) {
     // Both limits can be reached at once; the upper one is named.
-    if (Outcome.stop == StopLimit::None) Outcome.stop = limit;
+    if (Outcome.events.stop == StopLimit::None) Outcome.events.stop = limit;
     AutoRunning = 0;
     AutoBtnTag = 0;
     view.SetAutoPicture("btnauto2.bmp");

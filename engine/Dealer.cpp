@@ -31,14 +31,14 @@ int Table::PlayersBusted() {
 void Table::DealerPlays() {
     const int end = PlayersBusted();
     const bool hitsSoft17 = Settings.DealerHitsSoft17();
-    for (int k = kDealerRow + 2; k < end; ++k) {
-        const int t = AddTotal(kDealerRow);
-        if (t < 17 || (t == 17 && SoftAces > 0 && hitsSoft17))
-            DrawCard(k);
-        else
-            break; // once the dealer stands nothing more is drawn
+    // Once the dealer stands nothing more is drawn.
+    int t = AddTotal(kDealerRow);
+    for (int k = kDealerRow + 2; k < end && (t < 17 || (t == 17 && SoftAces > 0 && hitsSoft17));
+         ++k) {
+        DrawCard(k);
+        t = AddTotal(kDealerRow);
     }
-    DealerTotal = static_cast<signed char>(AddTotal(kDealerRow));
+    DealerTotal = static_cast<signed char>(t);
     if (GraphicsOn()) {
         view.SetNumber(Ctl::Label4, DealerTotal);
         view.SetVisible(Ctl::Label4, true);

@@ -32,7 +32,7 @@ void Shoe::Shuffle() {
 CardName Shoe::DrawOther() {
     if (CardPos >= drawEnd_) RunOut();
     if (mixDealt_) MixDealtCards();
-    if (random_) return Draw(); // now a draw on the quick path
+    if (random_) return DrawQuickly(); // the shoe is now in order for it
     return Entries[CardPos++];
 }
 

@@ -43,18 +43,25 @@ public:
 
     // The next card. Reaching the end of the cards in play shuffles a new shoe from every card
     // but those on the table, and starts again from the first entry.
-    CardName Draw() {
-        // The usual case, a shuffled shoe with undealt cards, takes one comparison.
-        if (CardPos < randomEnd_) [[likely]] {
-            const auto pos = static_cast<unsigned>(CardPos);
-            const unsigned j = pos + rng_.Below(static_cast<unsigned>(drawEnd_) - pos);
-            const CardName card = Entries[j];
-            Entries[j] = Entries[pos];
-            Entries[pos] = card;
-            CardPos = static_cast<int>(pos + 1);
-            return card;
-        }
-        return DrawOther();
+    CardName Draw() { return QuickDrawOpen() ? DrawQuickly() : DrawOther(); }
+
+    // The usual case, a shuffled shoe with undealt cards, is told by one comparison; its
+    // owner may close it while it wants to see every draw (Draw then takes the full path).
+    bool QuickDrawOpen() const { return CardPos < randomEnd_; }
+    void CloseQuickDraws(bool closed) {
+        quickClosed_ = closed;
+        UpdateRandomEnd();
+    }
+    bool QuickDrawsClosed() const { return quickClosed_; }
+    // Draw when QuickDrawOpen(), or after DrawOther put the shoe in order for it.
+    CardName DrawQuickly() {
+        const auto pos = static_cast<unsigned>(CardPos);
+        const unsigned j = pos + rng_.Below(static_cast<unsigned>(drawEnd_) - pos);
+        const CardName card = Entries[j];
+        Entries[j] = Entries[pos];
+        Entries[pos] = card;
+        CardPos = static_cast<int>(pos + 1);
+        return card;
     }
 
     // Puts the given cards at the front of the shoe, to be dealt in this order from the
@@ -72,8 +79,9 @@ private:
     // Draw() at the end of the shoe, after a shuffle or with the cards in order.
     [[gnu::noinline]] CardName DrawOther();
     // Where the draw of a shuffled shoe may take its quick path: size_ once the dealt cards
-    // are mixed back in, 0 while the cards are in order or a mix is pending.
-    void UpdateRandomEnd() { randomEnd_ = random_ && !mixDealt_ ? drawEnd_ : 0; }
+    // are mixed back in, 0 while the cards are in order, a mix is pending or the owner closed
+    // the quick path.
+    void UpdateRandomEnd() { randomEnd_ = random_ && !mixDealt_ && !quickClosed_ ? drawEnd_ : 0; }
 
     Rng rng_;
     int size_ = kCapacity;
@@ -84,6 +92,7 @@ private:
     bool ranOut_ = false;
     bool random_ = false;
     bool mixDealt_ = false;
+    bool quickClosed_ = false;
     int randomEnd_ = 0;
 };
 

@@ -10,6 +10,7 @@ namespace qv {
 Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings, std::string dataDir)
     : view(v), Settings(settings), shoe(seed), DataDir(std::move(dataDir)),
       quietView_(!v.ShowsAnything()) {
+    shoe.CloseQuickDraws(true); // every card drawn outside an automatic run may be shown
     StartTest();
 }
 
@@ -39,7 +40,9 @@ void Table::ClearCardTable() {
     Rows[RowOf(kDealerRow)] = {};
 }
 
-void Table::ShowDrawnCard(int slot) {
+void Table::DrawAndShowCard(int slot) {
+    PutCard(slot, shoe.Draw().rank);
+    if (!GraphicsOn()) return;
     GetImage(slot);
     UpDateJpgs();
 }

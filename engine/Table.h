@@ -70,10 +70,13 @@ public:
     std::string DataPath(const std::string& relative) const;
 
     // --- shoe and cards ---
+    // The table shows each card it draws while the graphics are on; an automatic run opens
+    // the shoe's quick draws, which show nothing.
     void DrawCard(int slot) {
-        PutCard(slot, shoe.Draw().rank);
-        if (GraphicsOn()) [[unlikely]]
-            ShowDrawnCard(slot);
+        if (shoe.QuickDrawOpen()) [[likely]]
+            PutCard(slot, shoe.DrawQuickly().rank);
+        else
+            DrawAndShowCard(slot);
     }
     void Shuffle() { shoe.Shuffle(); }
     void ResetDeck() { shoe.ResetDeck(); }
@@ -216,7 +219,7 @@ private:
     }
     // Empties a slot; its card, or 0 when it held none.
     char TakeCard(int slot);
-    [[gnu::noinline]] void ShowDrawnCard(int slot);
+    [[gnu::noinline]] void DrawAndShowCard(int slot);
     void ClearCardTable();
     // Empties `Count` rows from firstSlot on.
     template <int Count> void ClearRows(int firstSlot);
@@ -237,12 +240,14 @@ private:
 template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
     AutoRunning = 1;
     AutoBtnTag = 1;
+    shoe.CloseQuickDraws(false);
     std::uint64_t dealt = 0;
     while (AutoBtnTag != 0 && dealt < deals) {
         DealCards();
         ++dealt;
         onDeal(static_cast<const DealOutcome&>(Outcome));
     }
+    shoe.CloseQuickDraws(true);
     AutoRunning = 0;
     AutoBtnTag = 0;
     return dealt;

@@ -31,10 +31,8 @@ public:
             ++losses_;
             streaks_.Lost();
         }
-        upperResets_ += deal.upperResets;
-        lowerResets_ += deal.lowerResets;
-        if (deal.stop != StopLimit::None) [[unlikely]]
-            stop_ = deal.stop == StopLimit::Upper ? StopKind::Upper : StopKind::Lower;
+        if (deal.events.Any()) [[unlikely]]
+            AddEvents(deal.events);
         peaks_.Add(bankRoll);
         AddSettlement(signature_, rows, bankRoll);
     }
@@ -59,6 +57,13 @@ public:
     }
 
 private:
+    void AddEvents(const DealEvents& events) {
+        upperResets_ += events.upperResets;
+        lowerResets_ += events.lowerResets;
+        if (events.stop != StopLimit::None)
+            stop_ = events.stop == StopLimit::Upper ? StopKind::Upper : StopKind::Lower;
+    }
+
     double sumSquares_ = 0;
     double flatResult_ = 0;
     double flatSquares_ = 0;

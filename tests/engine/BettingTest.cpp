@@ -265,11 +265,10 @@ TEST(Betting, SplitDealsCountByTheirSum) {
         s[kSpecialOffset + special::SLCount] = c.twice;
         RecordingView view;
         Table table(view, 1, s);
-        table.CardTable[10] = '8';
-        int r = 0;
-        for (float x : c.rows)
-            table.HandResult[r++] = x;
-        EXPECT_EQ(table.BettingPart().TrackWinnings(), c.count);
+        std::array<float, 4> results{};
+        std::copy(c.rows.begin(), c.rows.end(), results.begin());
+        EXPECT_EQ(table.BettingPart().TrackWinnings(results, static_cast<int>(c.rows.size())),
+                  c.count);
     }
 }
 
