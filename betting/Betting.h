@@ -80,6 +80,8 @@ private:
     // The counts of a settled deal walking the progression and the win/loss tracking.
     void CountNetWins();
     inline void TakeWinLossStep();
+    // The bankroll limits that stop a run, and those that reset the test.
+    void StopAtLimits();
     void LimitResets(DealOutcome& outcome);
     // The reset after the progression's number of shoes.
     void ResetAtShoeCount();

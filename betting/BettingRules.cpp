@@ -15,6 +15,7 @@ BettingRules BettingRules::Of(const SettingsImage& s) {
     BettingRules r;
     r.upper = static_cast<LimitUse>(s[game::ULGroup] <= 2 ? s[game::ULGroup] : 0);
     r.lower = static_cast<LimitUse>(s[game::LLGroup] <= 2 ? s[game::LLGroup] : 0);
+    r.bankrollLimits = r.upper != LimitUse::None || r.lower != LimitUse::None;
     r.betLow = s[game::BetLLim];
     r.betHigh = s[game::BetULim];
     r.blackjackTwice = SpecialByte(s, special::BJCount) != 0;

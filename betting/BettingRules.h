@@ -28,6 +28,7 @@ enum class LimitUse : std::uint8_t { None = 0, Stop = 1, Reset = 2 };
 struct BettingRules {
     LimitUse upper = LimitUse::None;
     LimitUse lower = LimitUse::None;
+    bool bankrollLimits = false; // either limit stops or resets
     // The table limits on a bet, in dollars.
     float betLow = 0;
     float betHigh = 0;

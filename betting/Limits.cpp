@@ -17,6 +17,13 @@ float Betting::CheckLimits(float bet) const {
     return bet < 0 ? -held : held;
 }
 
+void Betting::StopAtLimits() {
+    if (rules_.upper == LimitUse::Stop && s_.BankRoll >= s_.UpperLimit)
+        table_.StopAtLimit(StopLimit::Upper);
+    if (rules_.lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit)
+        table_.StopAtLimit(StopLimit::Lower);
+}
+
 void Betting::LimitResets(DealOutcome& outcome) {
     const bool upperResets = rules_.upper == LimitUse::Reset;
     const bool lowerResets = rules_.lower == LimitUse::Reset;

@@ -1,6 +1,7 @@
 // Settling player 1's rows in money, and the counts that walk the progression.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "betting/Betting.h"
@@ -56,16 +57,14 @@ void Betting::Settle(const std::array<float, 4>& results, int rows, DealOutcome&
         s_.TotalWagered += static_cast<double>(units * bet);
     }
     outcome.change = s_.BankRoll - before;
-    if (rules_.upper == LimitUse::Stop && s_.BankRoll >= s_.UpperLimit)
-        table_.StopAtLimit(StopLimit::Upper);
-    if (rules_.lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit)
-        table_.StopAtLimit(StopLimit::Lower);
+    if (rules_.bankrollLimits) StopAtLimits();
 
     s_.NetWins = TrackWinnings(results, rows);
     s_.ClampBet = true;
     // The bet in units, for bet tracking.
     if (s_.BTOn) s_.SettledUnits = s_.UnitSize != 0 ? s_.CurrentBet / s_.UnitSize : 0;
-    if (s_.UnitPercent != 0) CheckPercent();
+    // UnitPercent != 0, tested on its bits: both zeros have none but the sign.
+    if ((std::bit_cast<std::uint32_t>(s_.UnitPercent) << 1) != 0) CheckPercent();
     if (s_.NetWins > 0) CountUp(s_.WinCount);
     if (s_.NetWins < 0) CountUp(s_.LossCount);
     CountNetWins();
@@ -76,7 +75,7 @@ void Betting::Settle(const std::array<float, 4>& results, int rows, DealOutcome&
         TrackBets(results);
         if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::test8, s_.BetTrackCount);
     }
-    LimitResets(outcome);
+    if (rules_.bankrollLimits) LimitResets(outcome);
 
     s_.CurrentBet = CheckLimits(s_.BetUnits * s_.UnitSize);
     // With a unit of 0 dollars there are no units to carry the bet back into.

@@ -27,8 +27,7 @@ int Table::RecordingPath(int row, bool other) {
     return kFinished;
 }
 
-int Table::ShowAction() {
-    const int row = RowOf(CurSlot);
+int Table::ShowActionInRow(int row) {
     const int rowStart = row * kRowSlots;
     // On to the row's last card; a row fills from its first slot without gaps.
     const int last = rowStart + Rows[static_cast<std::size_t>(row)].cards - 1;

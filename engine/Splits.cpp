@@ -5,13 +5,15 @@
 namespace qv {
 
 void Table::PlayRemainingCards(int slot) {
-    const int rowStart = RowOf(slot) * kRowSlots;
+    // Every card of the hand goes to the slot's row.
+    const int row = RowOf(slot);
+    const int rowStart = row * kRowSlots;
     CurSlot = slot;
     int finished = 0;
     do {
-        DrawCard(CurSlot);
+        DrawCardInRow(CurSlot, row);
         ChooseAction(rowStart);
-        finished = ShowAction();
+        finished = ShowActionInRow(row);
         CurSlot += 1;
     } while (finished == 0);
 }

@@ -72,12 +72,7 @@ public:
     // --- shoe and cards ---
     // The table shows each card it draws while the graphics are on; an automatic run opens
     // the shoe's quick draws, which show nothing.
-    void DrawCard(int slot) {
-        if (shoe.QuickDrawOpen()) [[likely]]
-            PutCard(slot, shoe.DrawQuickly().rank);
-        else
-            DrawAndShowCard(slot);
-    }
+    void DrawCard(int slot) { DrawCardInRow(slot, RowOf(slot)); }
     void Shuffle() { shoe.Shuffle(); }
     void ResetDeck() { shoe.ResetDeck(); }
     // The "Shuffle Now" menu command.
@@ -96,7 +91,7 @@ public:
     char SoftTotal(int rowStart, int nonAces, int emptySlot);
     // Carries out HandAction for the row of CurSlot: 0 when the row draws another card,
     // non-zero when it is finished.
-    int ShowAction();
+    int ShowAction() { return ShowActionInRow(RowOf(CurSlot)); }
     void SurrenderNoDealerBJ(int row);
 
     // --- splits ---
@@ -213,10 +208,20 @@ private:
     int DrawAnother(int rowStart) const;
     // ShowAction for the letters other than hit and stand.
     int OtherAction(int row, bool other);
-    void PutCard(int slot, char rank) {
+    void PutCard(int slot, char rank) { PutCardInRow(slot, RowOf(slot), rank); }
+    void PutCardInRow(int slot, int row, char rank) {
         CardTable[static_cast<std::size_t>(slot)] = rank;
-        AddCard(Rows[static_cast<std::size_t>(RowOf(slot))], rank);
+        AddCard(Rows[static_cast<std::size_t>(row)], rank);
     }
+    // DrawCard, for a caller that knows the slot's row.
+    void DrawCardInRow(int slot, int row) {
+        if (shoe.QuickDrawOpen()) [[likely]]
+            PutCardInRow(slot, row, shoe.DrawQuickly().rank);
+        else
+            DrawAndShowCard(slot);
+    }
+    // ShowAction, for a caller that knows the row of CurSlot.
+    int ShowActionInRow(int row);
     // Empties a slot; its card, or 0 when it held none.
     char TakeCard(int slot);
     [[gnu::noinline]] void DrawAndShowCard(int slot);
