@@ -168,6 +168,7 @@ public:
     const BettingState& Bets() const { return betting_.State(); }
     Betting& BettingPart() { return betting_; }
 
+private:
     friend struct TableTestAccess; // tests set up states directly
 
     TableView& view;
