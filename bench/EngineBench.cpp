@@ -5,16 +5,18 @@
 #include "betting/Records.h"
 #include "engine/Shoe.h"
 #include "engine/Table.h"
+#include "tests/engine/TableAccess.h"
 
 namespace {
 
 void BM_DrawCard(benchmark::State& state) {
     qv::NullView view;
     qv::Table table(view, 42);
+    qv::Shoe& shoe = qv::test::Inside(table).shoe; // dealt from its first 300 cards again and again
     for (auto _ : state) {
         table.DrawCard(0);
-        if (table.shoe.CardPos >= 300) table.shoe.CardPos = 0;
-        benchmark::DoNotOptimize(table.CardTable[0]);
+        if (shoe.CardPos >= 300) shoe.CardPos = 0;
+        benchmark::DoNotOptimize(table.Cards()[0]);
     }
 }
 BENCHMARK(BM_DrawCard);

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
     qv::NullView view;
     qv::Table table(view, seed, s, data);
-    if (!table.Chart.Loaded()) {
+    if (!table.ChartInUse().Loaded()) {
         std::fprintf(stderr, "flat_edge: no chart in %s\n", data.c_str());
         return 1;
     }

@@ -28,6 +28,14 @@ template <class T> const auto& Money(const T& table) {
 #endif
 }
 
+// The cards on the table, wherever this engine lets them be read.
+template <class T> const auto& CardsOnTable(const T& table) {
+    if constexpr (requires { table.Cards(); })
+        return table.Cards();
+    else
+        return table.CardTable;
+}
+
 namespace {
 
 // Every table's hash, of the bytes of each figure in turn.
@@ -57,6 +65,19 @@ int ChangeChart(std::mt19937_64& g, qv::StrategyChart& chart) {
     return kind;
 }
 
+// Changes cells of the chart the table plays by, whichever way this engine lets it be changed;
+// returns the kind of table.
+template <class T> int ChangeTableChart(std::mt19937_64& g, T& table) {
+    if constexpr (requires { table.UseChart(table.ChartInUse()); }) {
+        qv::StrategyChart chart = table.ChartInUse();
+        const int kind = ChangeChart(g, chart);
+        table.UseChart(chart);
+        return kind;
+    } else {
+        return ChangeChart(g, table.Chart);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,10 +99,10 @@ int main(int argc, char** argv) {
         qv::NullView view;
         qv::Table table(view, static_cast<std::uint64_t>(k), RandomSettings(g, martingale),
                         argv[4]);
-        const int kind = ChangeChart(g, table.Chart);
+        const int kind = ChangeTableChart(g, table);
         qv::sim::Fnv1a64 hash;
         const auto addDeal = [&](const std::array<float, 4>& rows) {
-            Add(hash, table.CardTable);
+            Add(hash, CardsOnTable(table));
             Add(hash, rows);
             Add(hash, Money(table).BankRoll);
             Add(hash, Money(table).TotalWagered);

@@ -1,8 +1,10 @@
 #pragma once
 // One blackjack table: the shoe, the card table, the deal and player 1's money.
 //
-// A table is a self-contained object; many can run at once. Its state keeps the names the
-// rest of the system uses for it (CardTable, CardPos, HandResult, AutoRunning ...).
+// A table is a self-contained object; many can run at once. Its state is its own: the front
+// ends read what they show through the accessors below and change it only through the
+// table's operations. The state keeps the names the rest of the system uses for it
+// (CardTable, CardPos, HandResult, AutoRunning ...).
 
 #include <array>
 #include <cstdint>
@@ -125,6 +127,47 @@ public:
     }
     bool NormalPlay() const { return BackgroundFile[2] == '2'; }
     bool GraphicsOn() const { return AutoRunning == 0; }
+    // An automatic run is dealing and has not been asked to stop.
+    bool Running() const { return AutoRunning == 1; }
+
+    // --- panels and the typed-bet box ---
+    void ShowStatsPanel(bool shown);
+    void ShowQuickLookPanel(bool shown);
+    // The quick-look window opened: its lines are written from now on.
+    void OpenQuickLook() {
+        QuickLookArmed = 1;
+        ShowQuickLookPanel(true);
+    }
+    // Settles player 1's rows with those results, as a deal hands them over (a preview of
+    // the bets, a scripted test).
+    void SettleRows(const std::array<float, 4>& rows) {
+        HandResult = rows;
+        AdjustWinnings();
+    }
+    // Leaving the typed-bet box with that text.
+    void nextbetExit(std::string_view text);
+
+    // --- what the front ends show of the table ---
+    // The settings of the test the table is dealing.
+    const SettingsImage& Options() const { return Settings; }
+    // The folder data files are read from; empty for the working folder.
+    const std::string& DataFolder() const { return DataDir; }
+    // The chart the players play by, and another chart to play by from the next deal on.
+    const StrategyChart& ChartInUse() const { return Chart; }
+    void UseChart(const StrategyChart& chart) { Chart = chart; }
+    // The cards on the table, row by row; 0 marks an empty slot.
+    const std::array<char, kSlots>& Cards() const { return CardTable; }
+    // Deals dealt in the current test.
+    std::uint64_t Deals() const { return HandsDealt; }
+    // The bankroll after every deal of the current test, for the graph.
+    const BankrollHistory& BankrollPath() const { return History; }
+
+    // --- betting: player 1's money, the progression and the trackings ---
+    const BettingState& Bets() const { return betting_.State(); }
+    Betting& BettingPart() { return betting_; }
+
+private:
+    friend struct TableTestAccess; // tests set up states directly
 
     TableView& view;
     SettingsImage Settings;
@@ -167,30 +210,9 @@ public:
     bool StatsShown = false;
     bool QuickLookShown = false;
     std::string TypedBet;
-    void ShowStatsPanel(bool shown);
-    void ShowQuickLookPanel(bool shown);
-    // The quick-look window opened: its lines are written from now on.
-    void OpenQuickLook() {
-        QuickLookArmed = 1;
-        ShowQuickLookPanel(true);
-    }
-    // Settles player 1's rows with those results, as a deal hands them over (a preview of
-    // the bets, a scripted test).
-    void SettleRows(const std::array<float, 4>& rows) {
-        HandResult = rows;
-        AdjustWinnings();
-    }
     // test8 shows the word "reset".
     bool Test8ShowsReset = false;
 
-    // Leaving the typed-bet box with that text.
-    void nextbetExit(std::string_view text);
-
-    // --- betting: player 1's money, the progression and the trackings ---
-    const BettingState& Bets() const { return betting_.State(); }
-    Betting& BettingPart() { return betting_; }
-
-private:
     void ShowPerHand();
     // The statistics panel's total bet and result per money bet.
     void ShowStatsFigures();

@@ -2,6 +2,7 @@
 // Plays deals on a table built from fuzzed settings and checks what must always hold.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/Table.h"
@@ -15,22 +16,22 @@ inline void Check(bool ok) {
 // An automatic run of up to `deals` deals, as the window makes it; aborts when a number of
 // the betting state stops being finite or the bet in units leaves 0..255.
 inline void PlayDeals(Table& table, int deals) {
-    table.AutoRunning = 1;
-    table.AutoBtnTag = 1;
-    for (int d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
-        const double before = table.Bets().BankRoll;
-        const float bet = table.Bets().CurrentBet;
-        table.DealCards();
+    // The bankroll and the bet before the deal that has just been settled.
+    double before = table.Bets().BankRoll;
+    float bet = table.Bets().CurrentBet;
+    table.RunAutomatic(static_cast<std::uint64_t>(deals), [&](const DealOutcome& deal) {
         double expected = before;
-        for (float r : table.LastDeal().rows)
+        for (float r : deal.rows)
             expected += bet * r;
         Check(table.Bets().BankRoll == expected || std::isnan(expected));
         Check(std::isfinite(table.Bets().BankRoll) && std::isfinite(table.Bets().CurrentBet) &&
               std::isfinite(table.Bets().BetUnits) && std::isfinite(table.Bets().TotalWagered) &&
               std::isfinite(table.Bets().BetTrackCount));
         Check(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);
-        Check(table.Bets().WinCount + table.Bets().LossCount <= table.HandsDealt);
-    }
+        Check(table.Bets().WinCount + table.Bets().LossCount <= table.Deals());
+        before = table.Bets().BankRoll;
+        bet = table.Bets().CurrentBet;
+    });
 }
 
 } // namespace qv::fuzz

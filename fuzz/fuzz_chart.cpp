@@ -20,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     qv::NullView view;
     qv::Table table(view, 11, s, "/nonexistent");
-    table.Chart = {};
-    for (std::size_t i = start; i < size && i - start < table.Chart.cells.size(); ++i)
-        table.Chart.cells[i - start] = static_cast<char>(data[i]);
+    qv::StrategyChart chart{};
+    for (std::size_t i = start; i < size && i - start < chart.cells.size(); ++i)
+        chart.cells[i - start] = static_cast<char>(data[i]);
+    table.UseChart(chart);
     qv::fuzz::PlayDeals(table, 300);
     return 0;
 }

@@ -41,9 +41,9 @@ void DescribeRules(std::ostream& out, const SettingsImage& s, const Table& table
          s.DealerHitsSoft17() ? "Dealer Hits on soft 17" : "Dealer Stands on all 17's");
     Line(out, SurrOptions.label, s.LateSurrender() ? "Late Surrender" : "No Surrender");
     Line(out, DAS.label, s.NoDoubleAfterSplit() ? "DAS Not Allowed" : "DAS Allowed");
-    const std::string chart = "chartdata/" + RulesName(table.Settings) + ".dat";
+    const std::string chart = "chartdata/" + RulesName(table.Options()) + ".dat";
     Line(out, "Strategy chart",
-         chart + (table.Chart.Loaded() ? " (found in " : " (MISSING from ") + dataDir + ")");
+         chart + (table.ChartInUse().Loaded() ? " (found in " : " (MISSING from ") + dataDir + ")");
 }
 
 std::string LimitWords(int group, std::string_view amount, bool upper) {

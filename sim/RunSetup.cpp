@@ -58,8 +58,8 @@ bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::
                 std::ostream& err) {
     NullView view;
     const Table table(view, 0, settings, dataDir);
-    rules = RulesName(table.Settings);
-    if (table.Chart.Loaded()) return true;
+    rules = RulesName(table.Options());
+    if (table.ChartInUse().Loaded()) return true;
     err << "quorvane-sim: no strategy chart for the rules " << rules << ": "
         << table.DataPath("chartdata/" + rules + ".dat") << " is missing or unreadable\n";
     return false;

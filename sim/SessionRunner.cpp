@@ -101,7 +101,7 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     r.seed = SplitMix64(plan.masterSeed, session);
     NullView view;
     Table table(view, r.seed, plan.settings, plan.dataDir);
-    if (!table.Chart.Loaded())
+    if (!table.ChartInUse().Loaded())
         throw std::runtime_error("no strategy chart in " + table.DataPath(""));
     r.startBankroll = table.Bets().BankRoll;
     r.initialUnit = table.Bets().UnitSize;

@@ -34,7 +34,7 @@ void PlayDeals(TForm1& form, const StartOptions& options) {
     // for people, not for this.
     for (int i = 0; i < deals; ++i) {
         form.DealAt(2 * static_cast<std::int64_t>(i));
-        if (options.untilSplit && form.table().CardTable[FirstHandRow(1)] != 0) break;
+        if (options.untilSplit && form.table().Cards()[FirstHandRow(1)] != 0) break;
     }
 }
 
@@ -146,7 +146,7 @@ int BenchStopLatency(TForm1& form) {
     const auto end = std::chrono::steady_clock::now();
     const double latency = std::chrono::duration<double>(end - clickAt).count();
     std::printf("automatic run stopped %.3f s after the click on Auto, after %llu deals\n", latency,
-                static_cast<unsigned long long>(form.table().HandsDealt));
+                static_cast<unsigned long long>(form.table().Deals()));
     return 0;
 }
 
@@ -161,7 +161,7 @@ int BenchAutomaticRun(TForm1& form, double deals, double seconds) {
     form.AutoBtnClick();
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const auto played = static_cast<double>(form.table().HandsDealt);
+    const auto played = static_cast<double>(form.table().Deals());
     std::printf("automatic run in the window: %.0f deals in %.3f s, %.0f deals per second\n",
                 played, elapsed, played / elapsed);
     return 0;

@@ -78,8 +78,8 @@ double Margin(double low, double high) {
 StudyLevels LevelsOf(const Table& table) {
     StudyLevels levels;
     levels.start = table.Bets().StartBankRoll;
-    if (table.Settings[game::ULGroup] == 1) levels.upper = table.Bets().UpperLimit;
-    if (table.Settings[game::LLGroup] == 1) levels.lower = table.Bets().LowerLimit;
+    if (table.Options()[game::ULGroup] == 1) levels.upper = table.Bets().UpperLimit;
+    if (table.Options()[game::LLGroup] == 1) levels.lower = table.Bets().LowerLimit;
     return levels;
 }
 

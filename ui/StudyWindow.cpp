@@ -49,7 +49,7 @@ namespace {
 constexpr int kPollMs = 100;
 
 QString Describe(const Table& t) {
-    const int players = t.Settings.NumPlayers();
+    const int players = t.Options().NumPlayers();
     const StudyLevels levels = LevelsOf(t);
     QString limits = "no stop limits";
     if (levels.upper || levels.lower)
@@ -61,7 +61,7 @@ QString Describe(const Table& t) {
     if (t.Bets().BTOn) betting << "bet tracking";
     if (t.Bets().WLOn) betting << "win/loss tracking";
     return QString("The table's settings: rules %1, %2 %3, bankroll %4, unit %5, %6, %7.")
-        .arg(QString::fromStdString(sim::RulesName(t.Settings)))
+        .arg(QString::fromStdString(sim::RulesName(t.Options())))
         .arg(players)
         .arg(players == 1 ? "player" : "players", Money(t.Bets().StartBankRoll),
              Money(t.Bets().UnitSize),

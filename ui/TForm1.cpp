@@ -121,7 +121,7 @@ void TForm1::SetAutoPicture(std::string_view file) {
 void TForm1::SetCaption(Ctl control, std::string_view text) {
     const std::size_t i = Index(control);
     pendingNumbers_[i].reset();
-    if (table_ && table_->AutoRunning != 0) {
+    if (table_ && !table_->GraphicsOn()) {
         pendingTexts_[i].assign(text);
         textPending_[i] = true;
         return;
@@ -200,11 +200,11 @@ void TForm1::FormClose() {
 void TForm1::ProcessMessages() {
     // During an automatic run the engine asks for this thousands of times a second: let the
     // messages run at most every 20 ms, which still sees a click on Auto at once.
-    if (table_ && table_->AutoRunning != 0) {
-        const bool enoughDeals = stopAutoAt_ > 0 && table_->HandsDealt >= stopAutoAt_;
+    if (table_ && !table_->GraphicsOn()) {
+        const bool enoughDeals = stopAutoAt_ > 0 && table_->Deals() >= stopAutoAt_;
         const auto now = std::chrono::steady_clock::now();
         const bool timeUp = stopAutoBy_ && now >= *stopAutoBy_;
-        if ((enoughDeals || timeUp) && table_->AutoRunning == 1) {
+        if ((enoughDeals || timeUp) && table_->Running()) {
             stopAutoAt_ = 0;
             stopAutoBy_.reset();
             table_->AutoBtnClick();

@@ -30,9 +30,10 @@ void TForm1::Study1Click() {
     if (!study_) study_ = new TStudy(this);
     // A copy of exactly what the table is testing, and the data folder it reads its charts
     // from (the working folder, unless the table was given one).
-    const QString folder =
-        table_->DataDir.empty() ? QDir::currentPath() : QString::fromStdString(table_->DataDir);
-    study_->TakeSettings(table_->Settings, folder);
+    const QString folder = table_->DataFolder().empty()
+                               ? QDir::currentPath()
+                               : QString::fromStdString(table_->DataFolder());
+    study_->TakeSettings(table_->Options(), folder);
     study_->show();
     study_->raise();
     study_->activateWindow();
@@ -41,13 +42,14 @@ void TForm1::Study1Click() {
 void TForm1::RefreshGraph() {
     if (!graph_ || !graph_->isVisible()) return;
     const Table& t = *table_;
-    graph_->Refresh(t.History, t.Bets().StartBankRoll, t.Bets().UpperLimit, t.Bets().LowerLimit);
+    graph_->Refresh(t.BankrollPath(), t.Bets().StartBankRoll, t.Bets().UpperLimit,
+                    t.Bets().LowerLimit);
 }
 
 void TForm1::Stats1Click() {
     Table& t = *table_;
     t.ShowStatsPanel(true);
-    if (t.AutoRunning != 0) {
+    if (!t.GraphicsOn()) {
         FlushNumbers();
         ui::ProcessMessages();
         Wait(2000);

@@ -14,7 +14,7 @@ void TForm1::Chart1Click() {
     // Closing the options window runs its close handling, as any close does.
     if (windows_.Strategy) windows_.Strategy->Close();
     // The chart shown is the one the table plays by.
-    const SettingsImage& s = table_->Settings;
+    const SettingsImage& s = table_->Options();
     if (windows_.Charts)
         windows_.Charts->ChartData(s.NumDecks(), static_cast<char>(s[game::DlrOptions]),
                                    static_cast<char>(s[game::SurrOptions]),

@@ -4,6 +4,7 @@
 
 #include "BettingAccess.h"
 #include "BettingFixture.h"
+#include "TableAccess.h"
 #include "betting/BetAction.h"
 #include "engine/WholeNumber.h"
 
@@ -19,8 +20,7 @@ public:
     double stopAfter = 0;
     void ProcessMessages() override {
         RecordingView::ProcessMessages();
-        if (table && table->AutoRunning == 1 && table->HandsDealt >= stopAfter)
-            table->AutoBtnClick();
+        if (table && table->Running() && table->Deals() >= stopAfter) table->AutoBtnClick();
     }
 };
 
@@ -30,26 +30,26 @@ TEST(AutoPlay, SecondClickSeenAtAMessagePointStopsAfterThatDeal) {
     view.table = &table;
     view.stopAfter = 500;
     table.AutoBtnClick();
-    EXPECT_GE(table.HandsDealt, 500);
-    EXPECT_LT(table.HandsDealt, 600); // a natural or another message point comes soon
-    EXPECT_EQ(table.AutoRunning, 0);
-    EXPECT_EQ(table.AutoBtnTag, 0);
+    EXPECT_GE(table.Deals(), 500);
+    EXPECT_LT(table.Deals(), 600); // a natural or another message point comes soon
+    EXPECT_EQ(test::Inside(table).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(table).AutoBtnTag, 0);
     EXPECT_EQ(view.autoPicture, "btnauto2.bmp");
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
     EXPECT_TRUE(view.IsVisible(Ctl::Panel2));
     EXPECT_TRUE(view.painted.empty());
-    EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(static_cast<double>(table.HandsDealt)));
+    EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(static_cast<double>(table.Deals())));
 }
 
 TEST(AutoPlay, WithoutAChartNothingIsDealt) {
     RecordingView view;
     Table table(view, 3);
-    table.Chart = {};
+    table.UseChart({});
     table.AutoBtnClick();
     EXPECT_EQ(view.Caption(Ctl::Suspend), "    Unable to Load Data. Please check OPTIONS.");
     EXPECT_TRUE(view.IsVisible(Ctl::Suspend));
-    EXPECT_EQ(table.HandsDealt, 0);
-    EXPECT_EQ(table.AutoRunning, -1);
+    EXPECT_EQ(table.Deals(), 0);
+    EXPECT_EQ(test::Inside(table).AutoRunning, -1);
 }
 
 TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
@@ -63,7 +63,7 @@ TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
     table.AutoBtnClick();
     EXPECT_EQ(view.alarms, 1);
     EXPECT_TRUE(table.Bets().BankRoll >= 1100 || table.Bets().BankRoll <= 900);
-    EXPECT_EQ(table.AutoRunning, 0);
+    EXPECT_EQ(test::Inside(table).AutoRunning, 0);
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
 }
 
@@ -97,11 +97,12 @@ TEST(Modes, ResetInBothModes) {
     SettingsImage s = test::BettingSettings();
     RecordingView view;
     Table table(view, 1, s);
-    table.DataDir = QUORVANE_SHIPPED_DATA; // no default options file there: the image stays
-    table.HandsDealt = 40;
+    test::Inside(table).DataDir =
+        QUORVANE_SHIPPED_DATA; // no default options file there: the image stays
+    test::Inside(table).HandsDealt = 40;
     test::Money(table).BankRoll = 700;
     table.BitBtn1Click();
-    EXPECT_EQ(table.HandsDealt, 0);
+    EXPECT_EQ(table.Deals(), 0);
     EXPECT_EQ(table.Bets().BankRoll, 1000);
     EXPECT_EQ(view.Caption(Ctl::test5), "0");
 

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "TableAccess.h"
 #include "engine/Table.h"
 
 namespace qv {
 namespace {
 
 void PlayAndCheck(Table& table, int deals) {
-    table.AutoRunning = 1;
-    table.AutoBtnTag = 1;
-    for (int d = 0; d < deals && table.AutoBtnTag != 0; ++d) {
+    const auto inside = test::Inside(table);
+    inside.AutoRunning = 1;
+    inside.AutoBtnTag = 1;
+    for (int d = 0; d < deals && inside.AutoBtnTag != 0; ++d) {
         table.DealCards();
         ASSERT_TRUE(std::isfinite(table.Bets().BankRoll));
         ASSERT_TRUE(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);
@@ -29,8 +31,8 @@ TEST(BadSettings, EveryByteSetPlaysWithSevenPlayersAtMost) {
     image.bytes.fill(0xFF); // 255 players, 255 decks, penetration 255 ...
     NullView view;
     Table table(view, 1, image, QUORVANE_SHIPPED_DATA);
-    EXPECT_EQ(table.Settings.NumPlayers(), 7);
-    EXPECT_EQ(table.Settings.NumDecks(), 2);
+    EXPECT_EQ(table.Options().NumPlayers(), 7);
+    EXPECT_EQ(table.Options().NumDecks(), 2);
     PlayAndCheck(table, 300);
 }
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(FuzzFindings, Finding,
 TEST(BadSettings, AllZeroImagePlaysOnePlayer) {
     NullView view;
     Table table(view, 1, SettingsImage{}, QUORVANE_SHIPPED_DATA);
-    EXPECT_EQ(table.Settings.NumPlayers(), 1);
+    EXPECT_EQ(table.Options().NumPlayers(), 1);
     PlayAndCheck(table, 300);
 }
 

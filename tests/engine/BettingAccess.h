@@ -9,16 +9,11 @@ namespace qv {
 
 struct BettingTestAccess {
     static BettingState& State(Betting& betting) { return betting.s_; }
-    static BettingRules& Rules(Betting& betting) { return betting.rules_; }
 };
 
 namespace test {
 inline BettingState& Money(Table& table) {
     return BettingTestAccess::State(table.BettingPart());
-}
-// The settings as the betting part decoded them when the test started.
-inline BettingRules& Rules(Table& table) {
-    return BettingTestAccess::Rules(table.BettingPart());
 }
 } // namespace test
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "RecordingView.h"
+#include "TableAccess.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
 
@@ -48,12 +49,13 @@ inline SettingsImage BettingSettings(const char* unit = "10", int low = 10, int 
 inline void Settle(Table& table, RecordingView& view, std::initializer_list<float> rows) {
     for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5})
         view.SetCaption(q, "");
-    table.CardTable.fill(0);
+    const auto inside = Inside(table);
+    inside.CardTable.fill(0);
     int r = 0;
     for (float result : rows) {
-        table.CardTable[r * 10] = 'T';
-        table.CardTable[r * 10 + 1] = '8';
-        table.HandResult[r++] = result;
+        inside.CardTable[r * 10] = 'T';
+        inside.CardTable[r * 10 + 1] = '8';
+        inside.HandResult[r++] = result;
     }
     table.AdjustWinnings();
 }

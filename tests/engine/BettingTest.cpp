@@ -7,6 +7,7 @@
 
 #include "BettingAccess.h"
 #include "BettingFixture.h"
+#include "TableAccess.h"
 
 namespace qv {
 namespace {
@@ -20,7 +21,9 @@ constexpr int kMultiply = 4, kSetTo = 1, kIncrease = 2, kDivide = 5, kNewShoe = 
 struct Armed {
     RecordingView view;
     Table table;
-    explicit Armed(const SettingsImage& s) : table(view, 1, s) { table.QuickLookArmed = 1; }
+    explicit Armed(const SettingsImage& s) : table(view, 1, s) {
+        test::Inside(table).QuickLookArmed = 1;
+    }
     std::string Q(Ctl line) const { return view.Caption(line); }
 };
 
@@ -178,12 +181,12 @@ TEST(Betting, WinLossTrackingResetByShoesShowsShoe) {
     test::SetTrack(s, track::WLResetOn, 1);
     test::SetTrack(s, track::WLReset, 1);
     Armed t(s);
-    t.table.ShoeCount = 1;
+    test::Inside(t.table).ShoeCount = 1;
     test::Money(t.table).SeqWins = 3;
     Settle(t.table, t.view, {1});
     EXPECT_TRUE(t.table.Bets().WLShoeReset);
     EXPECT_EQ(t.table.Bets().WinLossCount, 0);
-    EXPECT_EQ(t.table.ShoeCount, 0);
+    EXPECT_EQ(test::Inside(t.table).ShoeCount, 0);
     EXPECT_EQ(t.Q(Ctl::Q2), "Reset for 1 shoe count.");
 }
 
@@ -209,13 +212,13 @@ TEST(Betting, StopLimitSoundsTheAlarmAndEndsTheRun) {
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "995");
     Armed t(s);
-    t.table.AutoRunning = 1;
-    t.table.AutoBtnTag = 1;
+    test::Inside(t.table).AutoRunning = 1;
+    test::Inside(t.table).AutoBtnTag = 1;
     Settle(t.table, t.view, {-1});
     EXPECT_EQ(t.view.alarms, 1);
     EXPECT_EQ(t.view.bankrollAtAlarm, "990"); // the settled bankroll, not the one before
-    EXPECT_EQ(t.table.AutoRunning, 0);
-    EXPECT_EQ(t.table.AutoBtnTag, 0);
+    EXPECT_EQ(test::Inside(t.table).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(t.table).AutoBtnTag, 0);
     EXPECT_EQ(t.view.autoPicture, "btnauto2.bmp");
 }
 
@@ -224,12 +227,12 @@ TEST(Betting, ProgressionResetAfterDesignatedShoes) {
     test::SetProg(s, prog::ProgReset, 2);
     test::SetStep(s, prog::LossesInRow, 1, kMultiply, 4);
     Armed t(s);
-    t.table.ShoeCount = 2;
+    test::Inside(t.table).ShoeCount = 2;
     Settle(t.table, t.view, {-1});
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset at designated number of shoes.");
     EXPECT_EQ(t.view.Caption(Ctl::test8), "reset");
     EXPECT_EQ(t.table.Bets().BetUnits, 1);
-    EXPECT_EQ(t.table.ShoeCount, 0);
+    EXPECT_EQ(test::Inside(t.table).ShoeCount, 0);
 }
 
 TEST(Betting, WinningProgressionStepWithEndSeqClearsBothCounts) {
@@ -291,10 +294,10 @@ TEST(Betting, NewShoeActionResetsTheProgression) {
     SettingsImage s = BettingSettings();
     test::SetStep(s, prog::LossesInRow, 2, kNewShoe, 0);
     Armed t(s);
-    t.table.shoe.CardPos = 40;
+    test::Inside(t.table).shoe.CardPos = 40;
     Settle(t.table, t.view, {-1});
     Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.shoe.CardPos, 0);
+    EXPECT_EQ(test::Inside(t.table).shoe.CardPos, 0);
     EXPECT_EQ(t.table.Bets().LossStreak, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset variables.");
 }

@@ -9,6 +9,7 @@
 
 #include "BettingAccess.h"
 #include "BettingFixture.h"
+#include "TableAccess.h"
 
 namespace qv {
 namespace {
@@ -24,7 +25,9 @@ constexpr std::uint64_t kIntWrap = std::uint64_t{1} << 31; // where 32-bit count
 struct Armed {
     RecordingView view;
     Table table;
-    explicit Armed(const SettingsImage& s) : table(view, 1, s) { table.QuickLookArmed = 1; }
+    explicit Armed(const SettingsImage& s) : table(view, 1, s) {
+        test::Inside(table).QuickLookArmed = 1;
+    }
 };
 
 // Progressions on with no step that ends a sequence: SeqWins and SeqLosses are never reset.
@@ -155,13 +158,13 @@ TEST(CounterLimits, DealAndShoeCountsStopAtTheirTop) {
     s[kProgressionOffset + prog::ProgEnable] = 0;
     RecordingView view;
     Table table(view, 1, s);
-    table.HandsDealt = kTop - 1;
-    table.ShoeCount = kTop - 1;
-    table.CutCard = 0; // every deal begins a new shoe
+    test::Inside(table).HandsDealt = kTop - 1;
+    test::Inside(table).ShoeCount = kTop - 1;
+    test::Inside(table).CutCard = 0; // every deal begins a new shoe
     for (int deal = 0; deal < 3; ++deal)
         table.DealCards();
-    EXPECT_EQ(table.HandsDealt, kTop);
-    EXPECT_EQ(table.ShoeCount, kTop);
+    EXPECT_EQ(table.Deals(), kTop);
+    EXPECT_EQ(test::Inside(table).ShoeCount, kTop);
     EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(static_cast<double>(kTop)));
 }
 
@@ -171,10 +174,10 @@ TEST(CounterLimits, ShoeCountPastTheResetDoesNotComeRoundToIt) {
     SettingsImage s = BettingSettings();
     test::SetProg(s, prog::ProgReset, 2);
     Armed t(s);
-    t.table.ShoeCount = 2 + 256;
+    test::Inside(t.table).ShoeCount = 2 + 256;
     Settle(t.table, t.view, {-1});
     EXPECT_NE(t.view.Caption(Ctl::Q1), "Reset at designated number of shoes.");
-    t.table.ShoeCount = 2;
+    test::Inside(t.table).ShoeCount = 2;
     Settle(t.table, t.view, {-1});
     EXPECT_EQ(t.view.Caption(Ctl::Q1), "Reset at designated number of shoes.");
 }

@@ -4,6 +4,7 @@
 
 #include "RecordingView.h"
 #include "StackedShoe.h"
+#include "TableAccess.h"
 #include "engine/Table.h"
 
 namespace qv {
@@ -76,8 +77,8 @@ TEST_P(DealerNatural, SecondCardsOnlyAndPlayerOneSettled) {
     EXPECT_EQ(view.Caption(Ctl::dealer), GetParam().shown);
     EXPECT_TRUE(view.IsVisible(Ctl::dealer));
     EXPECT_EQ(table.Bets().BankRoll - before, GetParam().moved * table.Bets().CurrentBet);
-    EXPECT_EQ(table.shoe.CardPos, 6); // nobody acts, the dealer draws nothing
-    EXPECT_EQ(table.HandResult, (std::array<float, 4>{}));
+    EXPECT_EQ(test::Inside(table).shoe.CardPos, 6); // nobody acts, the dealer draws nothing
+    EXPECT_EQ(test::Inside(table).HandResult, (std::array<float, 4>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,11 +92,11 @@ TEST(Deal, ShoeIsReshuffledAfterTheDealThatPassesTheCutCard) {
         RecordingView view;
         Table table(view, 1, Players(1));
         test::Stack(table, "T T 7 K"); // 20 against 17: four cards, nobody draws
-        table.CutCard = cut;
+        test::Inside(table).CutCard = cut;
         table.DealCards();
         const bool passed = 4 > cut;
-        EXPECT_EQ(table.shoe.CardPos, passed ? 0 : 4) << "cut " << cut;
-        EXPECT_EQ(table.ShoeCount, passed ? 1 : 0) << "cut " << cut;
+        EXPECT_EQ(test::Inside(table).shoe.CardPos, passed ? 0 : 4) << "cut " << cut;
+        EXPECT_EQ(test::Inside(table).ShoeCount, passed ? 1 : 0) << "cut " << cut;
     }
 }
 
@@ -114,14 +115,14 @@ TEST(Deal, ShoeThatRunsOutDuringADealKeepsTheTableCardsOutAndCountsAShoe) {
     int runOuts = 0;
     for (int deal = 0; deal < 2000; ++deal) {
         view.painted.clear();
-        const std::uint64_t shoesBefore = table.ShoeCount;
+        const std::uint64_t shoesBefore = test::Inside(table).ShoeCount;
         table.DealCards();
         std::map<std::string, int> shown;
         for (const auto& card : view.painted)
             ASSERT_LE(++shown[card.image.substr(0, 2)], 2) << card.image << " in deal " << deal;
-        if (table.shoe.RanOut()) {
+        if (test::Inside(table).shoe.RanOut()) {
             ++runOuts;
-            EXPECT_EQ(table.ShoeCount, shoesBefore + 1);
+            EXPECT_EQ(test::Inside(table).ShoeCount, shoesBefore + 1);
         }
     }
     EXPECT_GT(runOuts, 100);
@@ -134,8 +135,8 @@ TEST(Deal, CutCardFollowsDecksAndPenetration) {
     for (Case c : {Case{6, 75, 234}, Case{2, 50, 52}, Case{2, 90, 93}, Case{8, 0, 0}}) {
         NullView view;
         Table table(view, 1, Players(1, c.decks, c.penetration));
-        EXPECT_EQ(table.CutCard, c.cut) << c.decks << " decks at " << c.penetration;
-        EXPECT_EQ(table.shoe.Size(), c.decks * 52);
+        EXPECT_EQ(test::Inside(table).CutCard, c.cut) << c.decks << " decks at " << c.penetration;
+        EXPECT_EQ(test::Inside(table).shoe.Size(), c.decks * 52);
     }
 }
 
@@ -144,8 +145,8 @@ TEST(Deal, ContinuousShuffleReshufflesAfterEveryDeal) {
     Table table(view, 5, Players(3, 2, 0));
     for (int i = 1; i <= 20; ++i) {
         table.DealCards();
-        EXPECT_EQ(table.shoe.CardPos, 0);
-        EXPECT_EQ(table.ShoeCount, i);
+        EXPECT_EQ(test::Inside(table).shoe.CardPos, 0);
+        EXPECT_EQ(test::Inside(table).ShoeCount, i);
     }
 }
 
@@ -154,18 +155,18 @@ TEST(Deal, TwoClicksWithinOneSecondMakeOneDeal) {
     Table table(view, 1, Players(1));
     EXPECT_TRUE(table.DealNowClick(1000));
     EXPECT_FALSE(table.DealNowClick(1000));
-    EXPECT_EQ(table.HandsDealt, 1);
+    EXPECT_EQ(table.Deals(), 1);
     EXPECT_TRUE(table.DealNowClick(1001));
-    EXPECT_EQ(table.HandsDealt, 2);
+    EXPECT_EQ(table.Deals(), 2);
     EXPECT_EQ(view.Caption(Ctl::counter1), "2");
 }
 
 TEST(Deal, ClickIsRefusedDuringAnAutomaticRun) {
     RecordingView view;
     Table table(view, 1, Players(1));
-    table.AutoRunning = 1;
+    test::Inside(table).AutoRunning = 1;
     EXPECT_FALSE(table.DealNowClick(50));
-    EXPECT_EQ(table.HandsDealt, 0);
+    EXPECT_EQ(table.Deals(), 0);
 }
 
 TEST(Deal, MissingBackgroundPlaysNoDeal) {
@@ -173,7 +174,7 @@ TEST(Deal, MissingBackgroundPlaysNoDeal) {
     Table table(view, 1, Players(1));
     view.backgroundOk = false;
     EXPECT_FALSE(table.DealNowClick(50));
-    EXPECT_EQ(table.HandsDealt, 0);
+    EXPECT_EQ(table.Deals(), 0);
     EXPECT_EQ(view.backgrounds.back(), "bg1.jpg");
 }
 
@@ -196,14 +197,14 @@ TEST(Deal, ClickClearsTheTableAndShowsTheFigures) {
 TEST(Deal, NothingIsPaintedWhileGraphicsAreSuspended) {
     RecordingView view;
     Table table(view, 1, Players(7));
-    table.AutoRunning = 1;
+    test::Inside(table).AutoRunning = 1;
     for (int i = 0; i < 50; ++i)
         table.DealCards();
     EXPECT_TRUE(view.painted.empty());
     EXPECT_EQ(view.Caption(Ctl::counter1), "50");
-    table.AutoRunning = -1; // a stop request ends with the deal in progress
+    test::Inside(table).AutoRunning = -1; // a stop request ends with the deal in progress
     table.DealCards();
-    EXPECT_EQ(table.AutoRunning, 0);
+    EXPECT_EQ(test::Inside(table).AutoRunning, 0);
 }
 
 TEST(Deal, ShuffleNowEmptiesTheFiguresAndRestartsTheShoe) {
@@ -211,12 +212,12 @@ TEST(Deal, ShuffleNowEmptiesTheFiguresAndRestartsTheShoe) {
     Table table(view, 1, Players(1));
     table.DealNowClick(10);
     table.Shuffle1Click();
-    EXPECT_EQ(table.shoe.CardPos, 0);
-    EXPECT_EQ(table.ShoeCount, 0);
+    EXPECT_EQ(test::Inside(table).shoe.CardPos, 0);
+    EXPECT_EQ(test::Inside(table).ShoeCount, 0);
     EXPECT_EQ(view.Caption(Ctl::counter1), "");
     EXPECT_EQ(view.Caption(Ctl::newwinnings), "");
     EXPECT_FALSE(view.IsVisible(Ctl::Panel2));
-    EXPECT_EQ(table.HandsDealt, 1);
+    EXPECT_EQ(table.Deals(), 1);
 }
 
 struct SlotCase {
@@ -228,7 +229,7 @@ struct SlotCase {
 TEST(Display, SlotPlacesAndImageSizes) {
     RecordingView view;
     Table table(view, 1, Players(1));
-    table.shoe.CardPos = 1; // the card dealt last is "2H"
+    test::Inside(table).shoe.CardPos = 1; // the card dealt last is "2H"
     for (SlotCase c :
          {SlotCase{0, 200, 150, false}, SlotCase{1, 225, 154, false}, SlotCase{8, 400, 150, false},
           SlotCase{9, 425, 154, true}, SlotCase{281, 225, 39, false}, SlotCase{41, 21, 9, true},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "TableAccess.h"
 #include "engine/HandTotals.h"
 #include "engine/Table.h"
 
@@ -33,17 +34,17 @@ void CheckDeal(Table& table, double bankRollBefore) {
     for (int row = 0; row < 29; ++row) {
         // The running counts agree with a scan of the row.
         signed char scanned = 0;
-        const int total = AddTotal(&table.CardTable[row * 10], scanned);
+        const int total = AddTotal(&table.Cards()[row * 10], scanned);
         ASSERT_EQ(table.AddTotal(row * 10), total) << "row " << row;
-        ASSERT_EQ(table.SoftAces, scanned) << "row " << row;
+        ASSERT_EQ(test::Inside(table).SoftAces, scanned) << "row " << row;
         bool ended = false;
         for (int i = row * 10; i < row * 10 + 10; ++i) {
-            const char c = table.CardTable[i];
+            const char c = table.Cards()[i];
             if (c == 0) ended = true;
             ASSERT_TRUE(c == 0 || (!ended && IsRank(c))) << "row " << row << " slot " << i;
         }
     }
-    ASSERT_GE(table.AutoRunning, 0);
+    ASSERT_GE(test::Inside(table).AutoRunning, 0);
 }
 
 TEST(LongRun, InvariantsHoldUnderEveryRuleSet) {
@@ -62,16 +63,17 @@ TEST(LongRun, InvariantsHoldUnderEveryRuleSet) {
                 NullView view;
                 Table table(view, 1000 + static_cast<std::uint64_t>(runs++), s,
                             QUORVANE_SHIPPED_DATA);
-                ASSERT_TRUE(table.Chart.Loaded()) << decks << " decks, rules " << rules;
-                table.AutoRunning = 1;
-                const auto composition = RankCounts(table.shoe);
+                ASSERT_TRUE(table.ChartInUse().Loaded()) << decks << " decks, rules " << rules;
+                test::Inside(table).AutoRunning = 1;
+                const Shoe& shoe = test::Inside(table).shoe;
+                const auto composition = RankCounts(shoe);
                 for (int d = 0; d < kDealsPerRun; ++d) {
                     const double before = table.Bets().BankRoll;
                     table.DealCards();
                     ASSERT_NO_FATAL_FAILURE(CheckDeal(table, before));
                 }
-                EXPECT_EQ(RankCounts(table.shoe), composition);
-                EXPECT_EQ(table.HandsDealt, kDealsPerRun);
+                EXPECT_EQ(RankCounts(shoe), composition);
+                EXPECT_EQ(table.Deals(), kDealsPerRun);
             }
 }
 

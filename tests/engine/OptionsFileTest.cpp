@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "RecordingView.h"
+#include "TableAccess.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
 #include "options/OptionsFile.h"
@@ -107,7 +108,7 @@ struct Started {
     Table table;
     Started(TempFolder& folder, const SettingsImage& s) : table(view, 1) {
         WriteBytes(folder.Path(kDefaultOptionsFile), {s.bytes.begin(), s.bytes.end()});
-        table.DataDir = folder.Path();
+        test::Inside(table).DataDir = folder.Path();
         table.ReturnData();
     }
 };
@@ -122,8 +123,8 @@ TEST(ReturnData, CutCardBankrollLimitsAndTracking) {
         s[game::NumDecks] = static_cast<std::uint8_t>(c.decks);
         s[game::Penetration] = static_cast<std::uint8_t>(c.penetration);
         Started t(folder, s);
-        EXPECT_EQ(t.table.CutCard, c.cut);
-        EXPECT_EQ(t.table.shoe.Size(), c.decks * 52);
+        EXPECT_EQ(test::Inside(t.table).CutCard, c.cut);
+        EXPECT_EQ(test::Inside(t.table).shoe.Size(), c.decks * 52);
     }
     struct Limits {
         const char* bankroll;
@@ -177,13 +178,13 @@ TEST(ReturnData, BankrollInUnitsCountsInDollarsFromTheStart) {
 TEST(ReturnData, NormalPlayReturnsToTester) {
     TempFolder folder;
     Started t(folder, DefaultSettings());
-    t.table.BackgroundFile[2] = '2';
+    test::Inside(t.table).BackgroundFile[2] = '2';
     t.table.ReturnData();
     EXPECT_FALSE(t.table.NormalPlay());
     EXPECT_EQ(t.view.backgrounds.back(), "bg1.jpg");
     EXPECT_TRUE(t.view.checked[static_cast<std::size_t>(MenuItem::Tester1)]);
     EXPECT_FALSE(t.view.IsVisible(Ctl::nextbet));
-    EXPECT_EQ(t.table.HandsDealt, 0);
+    EXPECT_EQ(t.table.Deals(), 0);
 }
 
 TEST(ReturnData, MissingFileKeepsThePreviousSettings) {
@@ -193,7 +194,7 @@ TEST(ReturnData, MissingFileKeepsThePreviousSettings) {
     Started t(folder, s);
     fs::remove(folder.Path(kDefaultOptionsFile));
     t.table.ReturnData();
-    EXPECT_EQ(t.table.Settings.NumDecks(), 2);
+    EXPECT_EQ(t.table.Options().NumDecks(), 2);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "RecordingView.h"
 #include "StackedShoe.h"
+#include "TableAccess.h"
 #include "engine/Table.h"
 
 namespace qv {
@@ -60,11 +61,12 @@ SettingsImage Settings(const Rules& r) {
 }
 
 void FillChart(Table& table, char upCard, const std::vector<Cell>& cells) {
+    StrategyChart& chart = test::Inside(table).Chart;
     for (int row = 0; row < kChartRows; ++row)
         for (int col = 0; col < kChartColumns; ++col)
-            table.Chart.Set(row, col, row < 10 ? 'N' : 'S');
+            chart.Set(row, col, row < 10 ? 'N' : 'S');
     for (const Cell& c : cells)
-        table.Chart.Set(c.row, Column(upCard), c.letter);
+        chart.Set(c.row, Column(upCard), c.letter);
 }
 
 class Play : public ::testing::TestWithParam<Scenario> {};
@@ -75,7 +77,7 @@ TEST_P(Play, Scenario) {
     Table table(view, 1, Settings(sc.rules));
     const auto cards = test::Cards(sc.shoe);
     FillChart(table, cards[1].rank, sc.cells);
-    table.shoe.Stack(cards);
+    test::Inside(table).shoe.Stack(cards);
     const double before = table.Bets().BankRoll;
     table.DealCards();
     const Ctl words[] = {Ctl::text1, Ctl::text_s1, Ctl::text_s2, Ctl::text_s3};
@@ -91,7 +93,8 @@ TEST_P(Play, Scenario) {
         }
     }
     EXPECT_EQ(table.Bets().BankRoll - before, sc.moved * table.Bets().CurrentBet);
-    EXPECT_EQ(table.shoe.CardPos, static_cast<int>(cards.size())) << "every stacked card is dealt";
+    EXPECT_EQ(test::Inside(table).shoe.CardPos, static_cast<int>(cards.size()))
+        << "every stacked card is dealt";
 }
 
 const Scenario kScenarios[] = {
@@ -343,8 +346,8 @@ TEST(PlayOthers, SplitTwentyOneComparedWithDealerTwentyOnePushes) {
     Table table(view, 1);
     const auto cards = test::Cards("8 7 4 8 3 T A T");
     FillChart(table, '7', {{PairRow('8'), 'Y'}, {HardRow(11), 'H'}});
-    table.Chart.Set(PairRow('8'), Column('7'), 'Y');
-    table.shoe.Stack(cards);
+    test::Inside(table).Chart.Set(PairRow('8'), Column('7'), 'Y');
+    test::Inside(table).shoe.Stack(cards);
     table.DealCards();
     // row 0: 8,3 -> 11 hit T -> 21 (three cards); row 1: 8,A -> soft 19 stands; dealer 7,4,T.
     EXPECT_EQ(test::Row(table, 0), "83T");
@@ -359,7 +362,7 @@ TEST(PlayOthers, OtherPlayersCarryNoMoney) {
     RecordingView view;
     Table table(view, 1, s);
     FillChart(table, 'T', {{HardRow(16), 'R'}});
-    table.shoe.Stack(test::Cards("T T T 8 9 6"));
+    test::Inside(table).shoe.Stack(test::Cards("T T T 8 9 6"));
     table.DealCards();
     // Player 1's 19 beats the dealer's 18; player 2 surrenders 16, which moves no money.
     EXPECT_EQ(test::Row(table, 40), "T6");
@@ -370,12 +373,12 @@ TEST(PlayOthers, OtherPlayersCarryNoMoney) {
 TEST(PlayOthers, NoChartLoadedStandsOnEightToSeventeen) {
     RecordingView view;
     Table table(view, 1);
-    table.Chart = {};
-    table.shoe.Stack(test::Cards("T 9 7 2 4 T"));
+    table.UseChart({});
+    test::Inside(table).shoe.Stack(test::Cards("T 9 7 2 4 T"));
     table.DealCards();
-    EXPECT_FALSE(table.Chart.Loaded());
+    EXPECT_FALSE(table.ChartInUse().Loaded());
     EXPECT_EQ(test::Row(table, 0), "T2"); // 12 is not looked up: it stands
-    EXPECT_EQ(table.EndAction[0], 0);
+    EXPECT_EQ(test::Inside(table).EndAction[0], 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BettingFixture.h"
+#include "TableAccess.h"
 
 namespace qv {
 namespace {
@@ -104,9 +105,10 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
         const SettingsImage s = draw.Draw();
         NullView view;
         Table table(view, static_cast<std::uint64_t>(config), s, QUORVANE_SHIPPED_DATA);
-        ASSERT_TRUE(table.Chart.Loaded());
-        const auto composition = RankCounts(table.shoe);
-        table.AutoRunning = 1;
+        ASSERT_TRUE(table.ChartInUse().Loaded());
+        const auto inside = test::Inside(table);
+        const auto composition = RankCounts(inside.shoe);
+        inside.AutoRunning = 1;
         for (int deal = 0; deal < 2000; ++deal) {
             SCOPED_TRACE("configuration " + std::to_string(config) + ", deal " +
                          std::to_string(deal));
@@ -123,13 +125,13 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
                              table.Bets().UpperLimit, table.Bets().LowerLimit})
                 ASSERT_TRUE(std::isfinite(v));
             ASSERT_TRUE(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);
-            ASSERT_LE(table.Bets().WinCount + table.Bets().LossCount, table.HandsDealt);
-            for (char c : table.CardTable)
+            ASSERT_LE(table.Bets().WinCount + table.Bets().LossCount, table.Deals());
+            for (char c : table.Cards())
                 ASSERT_TRUE(c == 0 || CardValue(c) != 0);
-            if (table.shoe.CardPos == 0) {
-                ASSERT_EQ(RankCounts(table.shoe), composition);
+            if (inside.shoe.CardPos == 0) {
+                ASSERT_EQ(RankCounts(inside.shoe), composition);
             }
-            table.AutoRunning = 1; // a stop limit ends a run; this test plays on
+            inside.AutoRunning = 1; // a stop limit ends a run; this test plays on
         }
     }
 }

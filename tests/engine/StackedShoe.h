@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TableAccess.h"
 #include "engine/Table.h"
 
 namespace qv::test {
@@ -20,14 +21,14 @@ inline std::vector<CardName> Cards(const std::string& text) {
 
 inline void Stack(Table& table, const std::string& text) {
     const auto cards = Cards(text);
-    table.shoe.Stack(cards);
+    test::Inside(table).shoe.Stack(cards);
 }
 
 // The ranks of one row of the card table, as a string.
 inline std::string Row(const Table& table, int rowStart) {
     std::string s;
-    for (int i = rowStart; i < rowStart + 10 && table.CardTable[i] != 0; ++i)
-        s += table.CardTable[i];
+    for (int i = rowStart; i < rowStart + 10 && table.Cards()[i] != 0; ++i)
+        s += table.Cards()[i];
     return s;
 }
 

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "../engine/TableAccess.h"
 #include "SimFixture.h"
 #include "engine/Table.h"
 #include "sim/Compare.h"
@@ -157,8 +158,9 @@ TEST_F(Compare, CheckpointsFollowTheBankrollAndHoldTheEndOfAShortSession) {
 
     NullView view;
     Table table(view, r.seed, s, plan.dataDir);
-    table.AutoRunning = 1;
-    table.AutoBtnTag = 1;
+    const auto inside = qv::test::Inside(table);
+    inside.AutoRunning = 1;
+    inside.AutoBtnTag = 1;
     EXPECT_EQ(points[0], 1000);
     for (std::uint64_t deal = 1; deal <= r.deals; ++deal) {
         table.DealCards();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/TableAccess.h"
 #include "SimFixture.h"
 #include "engine/Table.h"
 #include "sim/Hashing.h"
@@ -24,11 +25,12 @@ TEST_F(Run, ASessionIsAnAutomaticRunOfTheTableFromItsOwnSeed) {
 
     NullView view;
     Table table(view, r.seed, plan.settings, plan.dataDir);
-    ASSERT_TRUE(table.Chart.Loaded());
-    table.AutoRunning = 1;
-    table.AutoBtnTag = 1;
+    ASSERT_TRUE(table.ChartInUse().Loaded());
+    const auto inside = qv::test::Inside(table);
+    inside.AutoRunning = 1;
+    inside.AutoBtnTag = 1;
     double largest = 0;
-    for (int d = 0; d < 5000 && table.AutoBtnTag != 0; ++d) {
+    for (int d = 0; d < 5000 && inside.AutoBtnTag != 0; ++d) {
         largest = std::max(largest, static_cast<double>(table.Bets().CurrentBet));
         table.DealCards();
     }
@@ -77,7 +79,7 @@ TEST_F(Run, StopLimitsEndSessionsAndResetsAreCounted) {
         const SessionRecord r = RunSession(plan, 0);
         NullView view;
         Table table(view, r.seed, reset, plan.dataDir);
-        table.AutoRunning = 1;
+        qv::test::Inside(table).AutoRunning = 1;
         std::uint64_t upper = 0, lower = 0;
         for (int d = 0; d < 20000; ++d) {
             const double upperLimit = table.Bets().UpperLimit;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/TableAccess.h"
 #include "SimFixture.h"
 #include "engine/Table.h"
 
@@ -84,12 +85,13 @@ TEST_F(Show, SaysWhatTheTableDealsFromAnyDeckCountAndPenetration) {
         NullView view;
         Table table(view, 1, s, test::ShippedData());
         const bool saysTwo = std::string(c.decksWords).find("deals 2 decks") != std::string::npos;
-        EXPECT_EQ(table.shoe.Size(), (saysTwo ? 2 : c.decks) * 52) << c.decks;
+        const Shoe& shoe = qv::test::Inside(table).shoe;
+        EXPECT_EQ(shoe.Size(), (saysTwo ? 2 : c.decks) * 52) << c.decks;
         bool reshuffledAfterEvery = true, ranOut = false;
         for (int deal = 0; deal < 400; ++deal) {
             table.DealCards();
-            reshuffledAfterEvery = reshuffledAfterEvery && table.shoe.CardPos == 0;
-            ranOut = ranOut || table.shoe.RanOut();
+            reshuffledAfterEvery = reshuffledAfterEvery && shoe.CardPos == 0;
+            ranOut = ranOut || shoe.RanOut();
         }
         EXPECT_EQ(reshuffledAfterEvery, c.deals == Deals::EveryDealReshuffled) << c.decks;
         EXPECT_EQ(ranOut, c.deals == Deals::ToTheShoesEnd) << c.decks;

@@ -47,7 +47,7 @@ TEST_F(EscapeKey, WindowsWithoutACancelButtonIgnoreIt) {
         PressEscape(window);
         EXPECT_TRUE(window->isVisible()) << name;
     }
-    EXPECT_EQ(form->table().HandsDealt, 1);
+    EXPECT_EQ(form->table().Deals(), 1);
     EXPECT_EQ(DefaultFileBytes(), defaults);
 }
 
@@ -62,7 +62,7 @@ TEST_F(EscapeKey, OptionsWindowStaysOpenAndTheTestGoesOn) {
     });
     form->Strategy1Click();
     EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(form->table().HandsDealt, 1);
+    EXPECT_EQ(form->table().Deals(), 1);
     EXPECT_EQ(DefaultFileBytes(), defaults);
 }
 

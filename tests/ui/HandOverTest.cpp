@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "../engine/TableAccess.h"
 #include "AppFixture.h"
 #include "WindowDriver.h"
 #include "ui/RadioGroup.h"
@@ -59,7 +60,7 @@ TEST_F(HandOver, MartingaleEnteredInTheWindowsDrivesTheTable) {
     Table& table = form->table();
     ASSERT_TRUE(table.Bets().ProgOn);
     ASSERT_EQ(table.Bets().CurrentBet, 1);
-    table.AutoRunning = 1;
+    test::Inside(table).AutoRunning = 1;
     int longest = 0;
     for (int deal = 0; deal < 3000; ++deal) {
         table.DealCards();
@@ -71,7 +72,7 @@ TEST_F(HandOver, MartingaleEnteredInTheWindowsDrivesTheTable) {
         }
         longest = std::max(longest, losses);
     }
-    table.AutoRunning = 0;
+    test::Inside(table).AutoRunning = 0;
     EXPECT_GE(longest, 4); // bets of 1, 2, 4, 8 and 16 units were seen
 }
 

@@ -59,7 +59,7 @@ TEST_F(ProtectedSaves, ReadOnlyOptionsFileStaysAsItWasAndTheUserIsTold) {
     EXPECT_EQ(boxes, QStringList{kRefused.arg(kDefaultOptionsFile)});
     EXPECT_EQ(DefaultFileBytes(), before);
     EXPECT_FALSE(QFile::permissions(kDefaultOptionsFile) & kAnyWrite);
-    EXPECT_EQ(form->table().Settings.NumPlayers(), before[0]);
+    EXPECT_EQ(form->table().Options().NumPlayers(), before[0]);
 
     // Save As onto a read-only file, after the dialog's "Do you want to replace it?".
     const QString mine = QDir::current().absoluteFilePath("mine.sav");
@@ -94,7 +94,7 @@ TEST_F(ProtectedSaves, SavingThroughASymbolicLinkWritesItsTarget) {
     EXPECT_EQ(LeaveOptionsWithPlayers(*form, *strategy, 6), QStringList{});
     EXPECT_TRUE(fs::is_symlink(kDefaultOptionsFile));
     EXPECT_EQ(Read(QString::fromStdString(target.string()))[0], 6);
-    EXPECT_EQ(form->table().Settings.NumPlayers(), 6);
+    EXPECT_EQ(form->table().Options().NumPlayers(), 6);
     for (const fs::path& folder : {fs::path("chartdata"), target.parent_path()})
         for (const auto& entry : fs::directory_iterator(folder)) // no temporary file left
             EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos);

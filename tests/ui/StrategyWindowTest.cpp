@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../engine/TableAccess.h"
 #include "AppFixture.h"
 #include "ModalHelpers.h"
 #include "ui/RadioGroup.h"
@@ -215,36 +216,36 @@ TEST_F(Options, UnitsAndPercentAreNeverChosenTogether) {
 }
 
 TEST_F(Options, RunTestWithNewSettingsRestartsTheTest) {
-    form->table().LastDealTime -= 10;
+    test::Inside(form->table()).LastDealTime -= 10;
     form->DealNowClick();
-    ASSERT_EQ(form->table().HandsDealt, 1);
+    ASSERT_EQ(form->table().Deals(), 1);
     InOptionsWindow(*form, *strategy, [&] {
         EXPECT_EQ(strategy->NDUpDown->value(), 6); // the default options were loaded
         strategy->NDUpDown->setValue(2);
         strategy->BitBtn1->click();
     });
-    EXPECT_EQ(form->table().HandsDealt, 0);
-    EXPECT_EQ(form->table().Settings.NumDecks(), 2);
-    EXPECT_EQ(form->table().CutCard, 2 * 75 * 52 / 100);
+    EXPECT_EQ(form->table().Deals(), 0);
+    EXPECT_EQ(form->table().Options().NumDecks(), 2);
+    EXPECT_EQ(test::Inside(form->table()).CutCard, 2 * 75 * 52 / 100);
     EXPECT_EQ(DefaultFileBytes()[1], 2);
 
     // The change outlives the program: a table created anew (a restart) starts with it.
     AppWindows restarted;
     TForm1 again(restarted, 2);
-    EXPECT_EQ(again.table().Settings.NumDecks(), 2);
-    EXPECT_EQ(again.table().shoe.Size(), 104);
+    EXPECT_EQ(again.table().Options().NumDecks(), 2);
+    EXPECT_EQ(test::Inside(again.table()).shoe.Size(), 104);
 }
 
 TEST_F(Options, ExitWithoutChangingKeepsTheRunningTest) {
-    form->table().LastDealTime -= 10;
+    test::Inside(form->table()).LastDealTime -= 10;
     form->DealNowClick();
     const QByteArray before = DefaultFileBytes();
     InOptionsWindow(*form, *strategy, [&] {
         strategy->NDUpDown->setValue(4);
         strategy->BitBtn2->click();
     });
-    EXPECT_EQ(form->table().HandsDealt, 1);
-    EXPECT_EQ(form->table().Settings.NumDecks(), 6);
+    EXPECT_EQ(form->table().Deals(), 1);
+    EXPECT_EQ(form->table().Options().NumDecks(), 6);
     EXPECT_EQ(DefaultFileBytes(), before);
     EXPECT_EQ(strategy->NDUpDown->value(), 4); // shown again at the next showing
 

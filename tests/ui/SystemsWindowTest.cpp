@@ -73,7 +73,7 @@ TEST_F(SystemsMenu, ListsEverySystemAndHandsTheChosenOneToTheTable) {
     EXPECT_EQ(rows, static_cast<int>(ShippedSystems().size()));
     EXPECT_EQ(unitShown, "10");
     const SettingsImage expected = SystemSettings(paroli);
-    EXPECT_EQ(form->table().Settings.bytes, expected.bytes);
+    EXPECT_EQ(form->table().Options().bytes, expected.bytes);
     const QByteArray file = DefaultFileBytes();
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin(), file.end()),
               std::vector<std::uint8_t>(expected.bytes.begin(), expected.bytes.end()));
@@ -81,7 +81,7 @@ TEST_F(SystemsMenu, ListsEverySystemAndHandsTheChosenOneToTheTable) {
 
 TEST_F(SystemsMenu, CancelChangesNothing) {
     const QByteArray before = DefaultFileBytes();
-    const SettingsImage settings = form->table().Settings;
+    const SettingsImage settings = form->table().Options();
     bool optionsShown = false;
     Answering(
         [&](QWidget* modal) {
@@ -95,7 +95,7 @@ TEST_F(SystemsMenu, CancelChangesNothing) {
         [&] { MenuItem(form.get(), "OpenSystem")->trigger(); });
     EXPECT_FALSE(optionsShown);
     EXPECT_EQ(DefaultFileBytes(), before);
-    EXPECT_EQ(form->table().Settings.bytes, settings.bytes);
+    EXPECT_EQ(form->table().Options().bytes, settings.bytes);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "../engine/BettingAccess.h"
+#include "../engine/TableAccess.h"
 #include "AppFixture.h"
 
 namespace qv::ui {
@@ -23,17 +24,18 @@ TEST_F(TableRun, SecondClickOnAutoStopsTheRun) {
     QTimer::singleShot(200, form->AutoBtn(), [this] { form->AutoBtn()->click(); });
     form->AutoBtn()->click();
     const Table& table = form->table();
-    EXPECT_GT(table.HandsDealt, 100);
-    EXPECT_EQ(table.AutoRunning, 0);
+    EXPECT_GT(table.Deals(), 100);
+    EXPECT_TRUE(table.GraphicsOn());
     EXPECT_FALSE(form->IsVisible(Ctl::Suspend));
     EXPECT_TRUE(form->IsVisible(Ctl::Panel2));
-    EXPECT_EQ(form->Label(Ctl::counter1)->text().toDouble(), table.HandsDealt);
+    EXPECT_EQ(form->Label(Ctl::counter1)->text().toDouble(), table.Deals());
     EXPECT_FALSE(form->Label(Ctl::PHLabel)->text().isEmpty());
 }
 
 TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     form->show();
-    test::Rules(form->table()).lower = LimitUse::Stop;
+    test::Inside(form->table()).Settings[game::LLGroup] = 1;
+    form->table().BettingPart().TakeEnableFlags(); // the betting part reads the settings again
     test::Money(form->table()).LowerLimit = 990;
     bool alarmShown = false;
     QTimer timer;
@@ -47,7 +49,7 @@ TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     form->AutoBtnClick();
     EXPECT_TRUE(alarmShown);
     EXPECT_LE(form->table().Bets().BankRoll, 990);
-    EXPECT_EQ(form->table().AutoRunning, 0);
+    EXPECT_EQ(test::Inside(form->table()).AutoRunning, 0);
 }
 
 TEST_F(TableRun, PanelsOpenAndCloseFromTheMenu) {
@@ -62,10 +64,10 @@ TEST_F(TableRun, PanelsOpenAndCloseFromTheMenu) {
     form->QWindowClick();
     EXPECT_TRUE(form->IsVisible(Ctl::QPanel));
     EXPECT_EQ(form->Label(Ctl::Q1)->text(), "If there is no special progression");
-    EXPECT_EQ(form->table().QuickLookArmed, 1);
+    EXPECT_EQ(test::Inside(form->table()).QuickLookArmed, 1);
     form->QWindowClick();
     EXPECT_FALSE(form->IsVisible(Ctl::QPanel));
-    EXPECT_EQ(form->table().QuickLookArmed, 1); // still written while hidden
+    EXPECT_EQ(test::Inside(form->table()).QuickLookArmed, 1); // still written while hidden
 
     form->TWindowClick();
     EXPECT_FALSE(form->IsVisible(Ctl::Panel1));
@@ -83,13 +85,13 @@ TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
     emit nextbet->editingFinished();
     EXPECT_EQ(form->table().Bets().CurrentBet, 25);
     EXPECT_FALSE(form->table().Bets().ProgOn);
-    form->table().LastDealTime -= 10;
+    test::Inside(form->table()).LastDealTime -= 10;
     form->DealNowClick();
     EXPECT_FALSE(form->IsVisible(Ctl::Panel1));
 
     form->BitBtn1Click(); // RESET in Normal Play: the betting state only
     EXPECT_TRUE(form->table().NormalPlay());
-    EXPECT_EQ(form->table().HandsDealt, 0);
+    EXPECT_EQ(form->table().Deals(), 0);
 
     form->Tester1Click();
     EXPECT_FALSE(form->table().NormalPlay());
@@ -109,7 +111,7 @@ TEST_F(TableRun, TypedBetIsTakenByAClickOnDealAndByAMenuCommand) {
     QTest::keyClicks(nextbet, "100");
     QTest::mouseClick(form->DealNow(), Qt::LeftButton);
     const Table& table = form->table();
-    EXPECT_EQ(table.HandsDealt, 1);
+    EXPECT_EQ(table.Deals(), 1);
     EXPECT_GE(table.Bets().TotalWagered, 100); // at the old bet of $10 no deal reaches $100
     EXPECT_EQ(table.Bets().UnitSize, 100);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../engine/BettingAccess.h"
+#include "../engine/TableAccess.h"
 #include "ModalHelpers.h"
 #include "ui/TForm1.h"
 
@@ -40,17 +41,17 @@ TEST(TableWindow, DealPaintsCardsAndSetsLabels) {
     EXPECT_EQ(form.Label(Ctl::oldwinnings)->text(), "1000");
     EXPECT_FALSE(form.Label(Ctl::newwinnings)->text().isEmpty());
     EXPECT_TRUE(form.IsVisible(Ctl::Panel2));
-    EXPECT_EQ(form.table().HandsDealt, 1);
+    EXPECT_EQ(form.table().Deals(), 1);
 }
 
 TEST(TableWindow, MissingBackgroundIsReportedAndNoDealIsPlayed) {
     AppWindows windows;
     TForm1 form(windows, 7);
-    form.table().BackgroundFile[2] = '9'; // "bg9.jpg" does not exist
+    test::Inside(form.table()).BackgroundFile[2] = '9'; // "bg9.jpg" does not exist
     const QStringList boxes = test::RunClosingMessageBoxes([&] { form.DealNow()->click(); });
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("bg9.jpg"));
-    EXPECT_EQ(form.table().HandsDealt, 0);
+    EXPECT_EQ(form.table().Deals(), 0);
 }
 
 // Every label of a top bar lies whole inside the bar, apart from the others, in a font of at
@@ -87,7 +88,7 @@ TEST(TableWindow, TopBarsShowTheFiguresOfAnyRunWhole) {
         AppWindows windows;
         TForm1 form(windows, 7);
         form.show();
-        form.table().HandsDealt = c.deals;
+        test::Inside(form.table()).HandsDealt = c.deals;
         test::Money(form.table()).BankRoll = c.bankroll;
         test::Money(form.table()).CurrentBet = c.bet;
         form.DealNow()->click();
@@ -95,7 +96,7 @@ TEST(TableWindow, TopBarsShowTheFiguresOfAnyRunWhole) {
         ExpectReadable(form.Label(Ctl::counter1)->parentWidget(), "current bar: ");
         // Whole up to 10^15 deals; past that (years of dealing) to six digits at least.
         const double shown = form.Label(Ctl::counter1)->text().toDouble();
-        const auto dealt = static_cast<double>(form.table().HandsDealt);
+        const auto dealt = static_cast<double>(form.table().Deals());
         if (c.deals < 1'000'000'000'000'000)
             EXPECT_EQ(shown, dealt);
         else
