@@ -149,8 +149,8 @@ void Betting::WinLossProgAction() {
     const std::uint64_t n = winning ? s_.WinProgCount : s_.LoseProgCount;
     s_.WinStreak = s_.LossStreak = 0;
     if (n >= 1 && n <= 10) {
-        const BetStep step =
-            StepOf(winning ? rules_.winningProgs : rules_.losingProgs, static_cast<std::int64_t>(n));
+        const BetStep step = StepOf(winning ? rules_.winningProgs : rules_.losingProgs,
+                                    static_cast<std::int64_t>(n));
         if (WLChoices(step.action, step.units) && table_.QuickLookArmed != 0)
             QuickLookProgressionStep(step.action, step.units, winning);
         if (step.endSeq != 0) s_.WinProgCount = s_.LoseProgCount = 0;

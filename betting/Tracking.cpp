@@ -37,8 +37,7 @@ void Betting::TrackWinLoss() {
     s_.WLShoeReset = false;
     s_.LastWinLossCount = s_.WinLossCount;
     const int resetShoes = rules_.wlReset;
-    if (rules_.wlResetOn &&
-        static_cast<std::uint64_t>(resetShoes) == table_.ShoeCount) {
+    if (rules_.wlResetOn && static_cast<std::uint64_t>(resetShoes) == table_.ShoeCount) {
         ResetVariables(3);
         if (!table_.GraphicsOn()) return;
         if (table_.QuickLookArmed != 0) {

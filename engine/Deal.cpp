@@ -69,7 +69,6 @@ void Table::DealCards() {
     ClearCardTable();
     EndAction.fill(0);
     EndSlot.fill(0);
-    if (!quietView_) view.SetNumber(Ctl::counter1, static_cast<double>(HandsDealt));
 
     const int players = Settings.NumPlayers();
     DrawCard(0);
@@ -77,12 +76,12 @@ void Table::DealCards() {
         DrawCard(PlayerStart(p - 1));
     DrawCard(kDealerRow);
     DrawCard(kDealerRow + 1);
-    DealerTotal = static_cast<signed char>(AddTotal(kDealerRow));
+    DealerTotal = static_cast<signed char>(RowTotal(kDealerRow));
 
     if (DealerTotal == 21) {
         for (int p = 1; p <= players; ++p)
             DrawCard(PlayerStart(p - 1) + 1);
-        const int t = AddTotal(0);
+        const int t = RowTotal(0);
         view.SetNumber(Ctl::text_1, t);
         if (GraphicsOn()) {
             view.SetCaption(Ctl::dealer, t == 21 ? "push" : "loss: Dealer Blackjack");
@@ -100,7 +99,10 @@ void Table::DealCards() {
     }
     AdjustWinnings();
     if (KeepHistory) History.Add(Bets().BankRoll);
-    if (!quietView_) view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
+    if (!quietView_) {
+        view.SetNumber(Ctl::counter1, static_cast<double>(HandsDealt));
+        view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
+    }
     // A shoe that ran out during the deal began a new shoe, as the cut card does.
     if (shoe.RanOut()) CountUp(ShoeCount);
     if (shoe.CardPos > CutCard) {

@@ -45,7 +45,7 @@ void Table::DealerPlays() {
     }
     // Player 1's rows in use come first: the first empty one ends them.
     for (int r = 0; r < kHandRows && Rows[static_cast<std::size_t>(r)].cards != 0; ++r)
-        CheckDealer(r, AddTotal(r * kRowSlots),
+        CheckDealer(r, RowTotal(r * kRowSlots),
                     CardTable[static_cast<std::size_t>(r * kRowSlots + 2)]);
 }
 

@@ -17,7 +17,7 @@ char Table::Pairs(int rowStart) const {
 }
 
 char Table::HardTotal(int rowStart) {
-    const int t = AddTotal(rowStart);
+    const int t = RowTotal(rowStart);
     if (t > 21) return 'X';
     if (t > 17) return 'S';
     if (t < 8) return 'H';
@@ -46,7 +46,7 @@ void Table::ChooseAction(int rowStart) {
     const int nonAces = row.aces > 0 ? AddNonAces(rowStart) : 0;
     if (nonAces > 10 || nonAces == 0)
         HandAction = HardTotal(rowStart);
-    else if (AddTotal(rowStart) == 21)
+    else if (RowTotal(rowStart) == 21)
         HandAction = 'B';
     else
         HandAction = SoftTotal(rowStart, nonAces, empty);

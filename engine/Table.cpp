@@ -33,7 +33,8 @@ void Table::ClearCardTable() {
             ClearRows<kHandRows>(PlayerStart(p));
         splitRowsUsed_ = false;
     } else {
-        for (int p = 0; p < players; ++p)
+        ClearRows<1>(0); // every table seats player 1
+        for (int p = 1; p < players; ++p)
             ClearRows<1>(PlayerStart(p));
     }
     std::memset(CardTable.data() + kDealerRow, 0, kRowSlots);

@@ -82,6 +82,10 @@ public:
 
     // --- hand totals (sets SoftAces) ---
     int AddTotal(int rowStart);
+    // The same total, for the callers that have no use for SoftAces.
+    int RowTotal(int rowStart) const {
+        return BestTotal(Rows[static_cast<std::size_t>(RowOf(rowStart))]);
+    }
     signed char AddNonAces(int rowStart) const;
 
     // --- strategy chart and decisions ---

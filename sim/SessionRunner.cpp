@@ -83,7 +83,9 @@ public:
     }
 
 private:
-    void Schedule() { due_ = std::min({trace_.Due(), watchDue_ == 0 ? UINT64_MAX : watchDue_, progressDue_}); }
+    void Schedule() {
+        due_ = std::min({trace_.Due(), watchDue_ == 0 ? UINT64_MAX : watchDue_, progressDue_});
+    }
 
     TracePoints trace_;
     SessionWatch* watch_;

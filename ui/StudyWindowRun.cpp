@@ -263,9 +263,9 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     // Saved as the options files are: the previous file stays whole if the write fails, and a
     // protected file is not replaced.
     const std::string bytes = text.str();
-    const std::string failure = WriteFileAtomically(
-        fileName.toStdString(),
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const std::string failure =
+        WriteFileAtomically(fileName.toStdString(),
+                            {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (error) *error = failure;
     return failure.empty();
 }
@@ -275,7 +275,8 @@ void TStudy::SaveReportClick() {
         AskSaveFileName(this, "Save Report", "study.json", "JSON reports (*.json)", "json");
     std::string error;
     if (!file.isEmpty() && !SaveReport(file, &error))
-        ShowError("The report could not be saved to " + file + ".\n" + QString::fromStdString(error));
+        ShowError("The report could not be saved to " + file + ".\n" +
+                  QString::fromStdString(error));
 }
 
 void TStudy::SavePictureClick() {
