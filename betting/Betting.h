@@ -22,7 +22,9 @@ struct DealOutcome;
 
 class Betting {
 public:
-    explicit Betting(Table& table) : table_(table) {}
+    // The table whose deals it settles, and the view it writes its figures and quick-look
+    // lines to.
+    Betting(Table& table, TableView& view) : table_(table), view_(view) {}
     Betting(const Betting&) = delete;
     Betting& operator=(const Betting&) = delete;
 
@@ -94,6 +96,7 @@ private:
                                                                bool winning);
 
     Table& table_;
+    TableView& view_;
     BettingState s_;
     BettingRules rules_;
 };

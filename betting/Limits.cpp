@@ -32,9 +32,9 @@ void Betting::LimitResets(DealOutcome& outcome) {
         if (lowerResets) s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
         ResetVariables(1);
         ++outcome.events.upperResets;
-        if (table_.QuickLookArmed != 0) {
-            table_.view.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
-            table_.view.ProcessMessages();
+        if (table_.QuickLookOn()) {
+            view_.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
+            view_.ProcessMessages();
         }
     }
     if (lowerResets && s_.BankRoll <= s_.LowerLimit) {
@@ -42,9 +42,9 @@ void Betting::LimitResets(DealOutcome& outcome) {
         if (upperResets) s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
         ResetVariables(2);
         ++outcome.events.lowerResets;
-        if (table_.QuickLookArmed != 0) {
-            table_.view.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
-            table_.view.ProcessMessages();
+        if (table_.QuickLookOn()) {
+            view_.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
+            view_.ProcessMessages();
         }
     }
 }

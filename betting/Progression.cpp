@@ -27,7 +27,7 @@ unsigned long long Whole(std::uint64_t n) {
 } // namespace
 
 void Betting::QuickLook(Ctl line, std::string_view text) {
-    if (table_.QuickLookArmed != 0) table_.view.SetCaption(line, text);
+    if (table_.QuickLookOn()) view_.SetCaption(line, text);
 }
 
 signed char Betting::TrackWinnings(const std::array<float, 4>& results, int rows) const {
@@ -61,22 +61,20 @@ void Betting::SetDoubleVars(int mode) {
 bool Betting::SeeWL(int action, Ctl label, float amount) {
     const double a = amount;
     switch (static_cast<BetAction>(action)) {
-    case BetAction::SetBetTo:
-        table_.view.SetCaption(label, Format("Set bet to %g", a));
-        return true;
+    case BetAction::SetBetTo: view_.SetCaption(label, Format("Set bet to %g", a)); return true;
     case BetAction::IncreaseBetBy:
-        table_.view.SetCaption(label, Format("Increased bet by %g", a));
+        view_.SetCaption(label, Format("Increased bet by %g", a));
         return true;
     case BetAction::DecreaseBetBy:
-        table_.view.SetCaption(label, Format("Decreased bet by %g", a));
+        view_.SetCaption(label, Format("Decreased bet by %g", a));
         return true;
     case BetAction::MultiplyBetBy:
-        table_.view.SetCaption(label, Format("Multiplied bet by %g", a));
+        view_.SetCaption(label, Format("Multiplied bet by %g", a));
         return true;
     case BetAction::DivideBetBy:
-        table_.view.SetCaption(label, Format("Divided bet by %g", a));
+        view_.SetCaption(label, Format("Divided bet by %g", a));
         return true;
-    case BetAction::NewShoe: table_.view.SetCaption(label, "Reset variables."); return true;
+    case BetAction::NewShoe: view_.SetCaption(label, "Reset variables."); return true;
     default: return false;
     }
 }
@@ -85,20 +83,20 @@ bool Betting::SeeWL(int action, Ctl label, float amount) {
 void Betting::QuickLookStreakStep(int action, float amount) {
     SeeWL(action, Ctl::Q1, amount);
     if (s_.LossStreak != 0)
-        table_.view.SetCaption(Ctl::Q2, Format("after %lld lost in a row.", Signed(s_.LossStreak)));
+        view_.SetCaption(Ctl::Q2, Format("after %lld lost in a row.", Signed(s_.LossStreak)));
     else if (s_.WinStreak != 0)
-        table_.view.SetCaption(Ctl::Q2, Format("after %lld won in  a row.", Signed(s_.WinStreak)));
+        view_.SetCaption(Ctl::Q2, Format("after %lld won in  a row.", Signed(s_.WinStreak)));
 }
 
 void Betting::QuickLookCombinationStep(int action, float amount) {
     SeeWL(action, Ctl::Q1, amount);
-    table_.view.SetCaption(
+    view_.SetCaption(
         Ctl::Q2, Format("after %llu  won and %llu lost.", Whole(s_.SeqWins), Whole(s_.SeqLosses)));
 }
 
 void Betting::QuickLookProgressionStep(int action, float amount, bool winning) {
     SeeWL(action, Ctl::Q1, amount);
-    table_.view.SetCaption(
+    view_.SetCaption(
         Ctl::Q2, winning ? Format("after %llu winning progression(s).", Whole(s_.WinProgCount))
                          : Format("after %llu losing progression(s).", Whole(s_.LoseProgCount)));
 }
@@ -113,9 +111,9 @@ void Betting::WinLossAction() {
 
 void Betting::ResetAtShoeCount() {
     ResetVariables(1);
-    if (table_.QuickLookArmed != 0) {
-        table_.view.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
-        table_.view.ProcessMessages();
+    if (table_.QuickLookOn()) {
+        view_.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
+        view_.ProcessMessages();
     }
     table_.ShowGraphicsText(Ctl::test8, "reset");
 }
@@ -135,7 +133,7 @@ void Betting::TakeCombinationStep() {
         if (step.kind == 2) CountUp(s_.LoseProgCount);
     }
     if (WLChoices(step.action, step.units)) {
-        if (table_.QuickLookArmed != 0) QuickLookCombinationStep(step.action, step.units);
+        if (table_.QuickLookOn()) QuickLookCombinationStep(step.action, step.units);
     } else {
         TakeDefaultAction();
         QuickLook(Ctl::Q1, "Took Default Action.");
@@ -151,7 +149,7 @@ void Betting::WinLossProgAction() {
     if (n >= 1 && n <= 10) {
         const BetStep step = StepOf(winning ? rules_.winningProgs : rules_.losingProgs,
                                     static_cast<std::int64_t>(n));
-        if (WLChoices(step.action, step.units) && table_.QuickLookArmed != 0)
+        if (WLChoices(step.action, step.units) && table_.QuickLookOn())
             QuickLookProgressionStep(step.action, step.units, winning);
         if (step.endSeq != 0) s_.WinProgCount = s_.LoseProgCount = 0;
     }

@@ -10,25 +10,22 @@
 namespace qv {
 
 float Betting::StartBetUnits() const {
-    return s_.ProgOn ? ProgByte(table_.Settings, prog::StartBet) : 1.0f;
+    return s_.ProgOn ? ProgByte(table_.Options(), prog::StartBet) : 1.0f;
 }
 
 void Betting::ResetVariables(int level) {
-    table_.ShoeCount = 0;
+    table_.ResetShoeCount();
     s_.WinStreak = s_.LossStreak = s_.WinProgCount = s_.LoseProgCount = s_.SeqWins = s_.SeqLosses =
         0;
     if (level > 3) return;
-    table_.shoe.CardPos = 0;
     s_.LastWinLossCount = s_.WinLossCount;
     s_.WinLossCount = 0;
     s_.BetUnits = StartBetUnits();
-    if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::Label1, s_.CurrentBet);
-    for (int i = 0; i < 3; ++i)
-        table_.Shuffle();
+    if (table_.GraphicsOn()) view_.SetNumber(Ctl::Label1, s_.CurrentBet);
+    table_.RestartShoe();
     if (level > 2) return;
     if (level == 0) {
-        table_.History.Clear();
-        table_.HandsDealt = 0;
+        table_.ForgetDeals();
         s_.TotalWagered = 0;
         s_.WinCount = s_.LossCount = 0;
         s_.BankRoll = s_.StartBankRoll;
@@ -39,22 +36,22 @@ void Betting::ResetVariables(int level) {
     s_.BetTrackCount = 0;
     GetUnit();
     s_.WinLossCount = 0;
-    table_.shoe.CardPos = 0;
     if (table_.GraphicsOn()) table_.ClearTable();
 }
 
 void Betting::SetUpLimits() {
-    const int ulGroup = table_.Settings[game::ULGroup];
-    const int llGroup = table_.Settings[game::LLGroup];
+    const SettingsImage& settings = table_.Options();
+    const int ulGroup = settings[game::ULGroup];
+    const int llGroup = settings[game::LLGroup];
     s_.UpperLimit = s_.LowerLimit = 0;
-    if (ulGroup == 1) s_.UpperLimit = LeadingInteger(table_.Settings.Text(game::ULDollars));
+    if (ulGroup == 1) s_.UpperLimit = LeadingInteger(settings.Text(game::ULDollars));
     if (ulGroup == 2) {
-        s_.UpperLimitStep = LeadingInteger(table_.Settings.Text(game::ULDollars));
+        s_.UpperLimitStep = LeadingInteger(settings.Text(game::ULDollars));
         s_.UpperLimit = s_.UpperLimitStep + s_.StartBankRoll;
     }
-    if (llGroup == 1) s_.LowerLimit = LeadingInteger(table_.Settings.Text(game::LLDollars));
+    if (llGroup == 1) s_.LowerLimit = LeadingInteger(settings.Text(game::LLDollars));
     if (llGroup == 2) {
-        s_.LowerLimitStep = LeadingInteger(table_.Settings.Text(game::LLDollars));
+        s_.LowerLimitStep = LeadingInteger(settings.Text(game::LLDollars));
         s_.LowerLimit = s_.StartBankRoll - s_.LowerLimitStep;
     }
 }
@@ -68,17 +65,18 @@ void Betting::FirstBet() {
 }
 
 void Betting::TakeEnableFlags() {
-    s_.ProgOn = ProgByte(table_.Settings, prog::ProgEnable) != 0;
-    s_.WLOn = TrackByte(table_.Settings, track::WLEnable) != 0;
-    s_.BTOn = TrackByte(table_.Settings, track::BTEnable) != 0;
-    rules_ = BettingRules::Of(table_.Settings);
+    const SettingsImage& settings = table_.Options();
+    s_.ProgOn = ProgByte(settings, prog::ProgEnable) != 0;
+    s_.WLOn = TrackByte(settings, track::WLEnable) != 0;
+    s_.BTOn = TrackByte(settings, track::BTEnable) != 0;
+    rules_ = BettingRules::Of(settings);
 }
 
 void Betting::StartTest() {
-    s_.BankRoll = s_.StartBankRoll = LeadingInteger(table_.Settings.Text(game::BankRollText));
+    s_.BankRoll = s_.StartBankRoll = LeadingInteger(table_.Options().Text(game::BankRollText));
     s_.UnitPercent = 0;
     GetUnit();
-    if (table_.Settings[game::BankRollIn] == 1) {
+    if (table_.Options()[game::BankRollIn] == 1) {
         // A bankroll given in units becomes dollars, the start of the test included, so that
         // resets and the per-hand figures count in dollars.
         s_.BankRoll *= s_.CurrentBet;

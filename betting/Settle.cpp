@@ -29,8 +29,8 @@ void Betting::CountNetWins() {
             if (s_.NetWins != 0) TakeWinLossStep();
             if (s_.LookAhead) TakeWinLossStep();
             if (table_.GraphicsOn()) {
-                table_.view.SetNumber(Ctl::test5, static_cast<double>(s_.WinProgCount));
-                table_.view.SetNumber(Ctl::test6, static_cast<double>(s_.LoseProgCount));
+                view_.SetNumber(Ctl::test5, static_cast<double>(s_.WinProgCount));
+                view_.SetNumber(Ctl::test6, static_cast<double>(s_.LoseProgCount));
             }
             if (s_.SeqEnded) WinLossProgAction();
         }
@@ -73,7 +73,7 @@ void Betting::Settle(const std::array<float, 4>& results, int rows, DealOutcome&
 
     if (s_.BTOn) {
         TrackBets(results);
-        if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::test8, s_.BetTrackCount);
+        if (table_.GraphicsOn()) view_.SetNumber(Ctl::test8, s_.BetTrackCount);
     }
     if (rules_.bankrollLimits) LimitResets(outcome);
 
@@ -81,7 +81,7 @@ void Betting::Settle(const std::array<float, 4>& results, int rows, DealOutcome&
     // With a unit of 0 dollars there are no units to carry the bet back into.
     // The division may round a bet of 255 units just past 255: units stay within 0..255.
     if (s_.UnitSize != 0) s_.BetUnits = std::clamp(s_.CurrentBet / s_.UnitSize, 0.0f, 255.0f);
-    if (table_.GraphicsOn()) table_.view.SetNumber(Ctl::Label1, s_.CurrentBet);
+    if (table_.GraphicsOn()) view_.SetNumber(Ctl::Label1, s_.CurrentBet);
 }
 
 } // namespace qv

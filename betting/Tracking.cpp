@@ -37,16 +37,16 @@ void Betting::TrackWinLoss() {
     s_.WLShoeReset = false;
     s_.LastWinLossCount = s_.WinLossCount;
     const int resetShoes = rules_.wlReset;
-    if (rules_.wlResetOn && static_cast<std::uint64_t>(resetShoes) == table_.ShoeCount) {
+    if (rules_.wlResetOn && static_cast<std::uint64_t>(resetShoes) == table_.ShoesBegun()) {
         ResetVariables(3);
         if (!table_.GraphicsOn()) return;
-        if (table_.QuickLookArmed != 0) {
+        if (table_.QuickLookOn()) {
             char text[48];
             std::snprintf(text, sizeof text, "Reset for %d shoe count.", resetShoes);
-            table_.view.SetCaption(Ctl::Q2, text);
+            view_.SetCaption(Ctl::Q2, text);
         }
         s_.WLShoeReset = true;
-        table_.view.ProcessMessages();
+        view_.ProcessMessages();
         return;
     }
     // Only counts of -10..+10 have an entry.
@@ -55,11 +55,11 @@ void Betting::TrackWinLoss() {
     const int action = rules_.wlAction[static_cast<std::size_t>(c + 10)];
     const float units = rules_.wlUnits[static_cast<std::size_t>(c + 10)];
     WLChoices(action, units);
-    if (table_.QuickLookArmed != 0 && SeeWL(action, Ctl::Q4, units)) {
+    if (table_.QuickLookOn() && SeeWL(action, Ctl::Q4, units)) {
         char text[48];
         std::snprintf(text, sizeof text, "at %lld win/loss tracking pt",
                       static_cast<long long>(s_.LastWinLossCount));
-        table_.view.SetCaption(Ctl::Q5, text);
+        view_.SetCaption(Ctl::Q5, text);
     }
     if (action == 6) table_.ShowGraphicsText(Ctl::test8, "reset");
 }

@@ -9,16 +9,17 @@
 namespace qv {
 
 void Betting::GetUnit() {
+    const SettingsImage& settings = table_.Options();
     if (table_.NormalPlay()) {
-        s_.CurrentBet = static_cast<float>(StrToInt(table_.TypedBet));
+        s_.CurrentBet = static_cast<float>(StrToInt(table_.TypedBetText()));
         s_.UnitSize = s_.CurrentBet;
         s_.BetUnits = 1.0f;
-    } else if (table_.Settings[game::BetUnit] == 0) {
-        s_.CurrentBet = static_cast<float>(LeadingInteger(table_.Settings.Text(game::BetUnitText)));
+    } else if (settings[game::BetUnit] == 0) {
+        s_.CurrentBet = static_cast<float>(LeadingInteger(settings.Text(game::BetUnitText)));
         s_.UnitSize = s_.CurrentBet;
     } else {
         s_.UnitPercent =
-            static_cast<float>(LeadingDecimal(table_.Settings.Text(game::BetUnitText)) * 0.01);
+            static_cast<float>(LeadingDecimal(settings.Text(game::BetUnitText)) * 0.01);
     }
 }
 

@@ -23,18 +23,16 @@ inline bool Betting::TakeStreakStep() {
         if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
     }
     if (!WLChoices(step.action, step.units)) return false;
-    if (table_.QuickLookArmed != 0) QuickLookStreakStep(step.action, step.units);
+    if (table_.QuickLookOn()) QuickLookStreakStep(step.action, step.units);
     if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(0);
     s_.LookAhead = false;
     return true;
 }
 
 inline void Betting::TakeWinLossStep() {
-    if (table_.Test8ShowsReset && table_.GraphicsOn()) {
-        table_.view.SetCaption(Ctl::test8, "");
-        table_.Test8ShowsReset = false;
-    }
-    if (rules_.progReset != 0 && static_cast<std::uint64_t>(rules_.progReset) == table_.ShoeCount) {
+    table_.ClearTest8Reset();
+    if (rules_.progReset != 0 &&
+        static_cast<std::uint64_t>(rules_.progReset) == table_.ShoesBegun()) {
         ResetAtShoeCount();
         return;
     }

@@ -26,8 +26,6 @@
 namespace qv {
 
 class Table {
-    friend class Betting; // the betting part reads the deal and restarts the shoe on a reset
-
 public:
     // A table ready for a test of the given settings; dataDir is the folder its data files
     // (the strategy charts, the default options file) are read from, empty for the working
@@ -170,6 +168,41 @@ public:
     const BettingState& Bets() const { return betting_.State(); }
     Betting& BettingPart() { return betting_; }
 
+    // --- what the betting part reads and restarts of the table ---
+    // Whether the quick-look lines are written.
+    bool QuickLookOn() const { return QuickLookArmed != 0; }
+    // Shoes begun since the last reset, and the count started again.
+    std::uint64_t ShoesBegun() const { return ShoeCount; }
+    void ResetShoeCount() { ShoeCount = 0; }
+    // The next card is the shoe's first, and the shoe is shuffled three times.
+    void RestartShoe() {
+        shoe.CardPos = 0;
+        for (int i = 0; i < 3; ++i)
+            Shuffle();
+    }
+    // The deals of the test forgotten: the bankroll history cleared, the deal count 0.
+    void ForgetDeals() {
+        History.Clear();
+        HandsDealt = 0;
+    }
+    // The text of the typed-bet box.
+    const std::string& TypedBetText() const { return TypedBet; }
+    // The word "reset" that test8 shows is taken away when the next step is taken.
+    void ClearTest8Reset() {
+        if (Test8ShowsReset && GraphicsOn()) {
+            view.SetCaption(Ctl::test8, "");
+            Test8ShowsReset = false;
+        }
+    }
+    // A bankroll limit that stops a run was reached: the run ends after this deal, and the
+    // view shows the bankroll that reached it and sounds the alarm.
+    void StopAtLimit(StopLimit limit);
+    // Writes the text on that control while the graphics are on (test8 remembers whether it
+    // shows the word "reset").
+    void ShowGraphicsText(Ctl control, std::string_view text);
+    // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
+    void ClearTable();
+
 private:
     friend struct TableTestAccess; // tests set up states directly
 
@@ -254,18 +287,13 @@ private:
     void ClearCardTable();
     // Empties `Count` rows from firstSlot on.
     template <int Count> void ClearRows(int firstSlot);
-    Betting betting_{*this};
+    Betting betting_{*this, view};
     // A split put cards in the split rows since they were last cleared.
     bool splitRowsUsed_ = true;
     // The view shows nothing (a batch run): the per-deal figures are not sent to it.
     bool quietView_ = false;
-    void StopAtLimit(StopLimit limit);
     // The menu marks, picture and typed-bet box of Tester mode.
     void ShowTesterMode();
-
-    void ShowGraphicsText(Ctl control, std::string_view text);
-    // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
-    void ClearTable();
 };
 
 template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {

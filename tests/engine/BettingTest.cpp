@@ -233,6 +233,8 @@ TEST(Betting, ProgressionResetAfterDesignatedShoes) {
     EXPECT_EQ(t.view.Caption(Ctl::test8), "reset");
     EXPECT_EQ(t.table.Bets().BetUnits, 1);
     EXPECT_EQ(test::Inside(t.table).ShoeCount, 0);
+    Settle(t.table, t.view, {-1}); // the next step takes the word away
+    EXPECT_EQ(t.view.Caption(Ctl::test8), "");
 }
 
 TEST(Betting, WinningProgressionStepWithEndSeqClearsBothCounts) {
