@@ -52,7 +52,6 @@ public:
         quickClosed_ = closed;
         UpdateRandomEnd();
     }
-    bool QuickDrawsClosed() const { return quickClosed_; }
     // Draw when QuickDrawOpen(), or after DrawOther put the shoe in order for it.
     CardName DrawQuickly() {
         const auto pos = static_cast<unsigned>(CardPos);

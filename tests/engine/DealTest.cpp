@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "RecordingView.h"
@@ -205,6 +206,17 @@ TEST(Deal, NothingIsPaintedWhileGraphicsAreSuspended) {
     test::Inside(table).AutoRunning = -1; // a stop request ends with the deal in progress
     table.DealCards();
     EXPECT_EQ(test::Inside(table).AutoRunning, 0);
+}
+
+TEST(Deal, AnAutomaticRunPaintsNothingAndTheNextDealPaintsEveryCard) {
+    RecordingView view;
+    Table table(view, 1, Players(3));
+    EXPECT_EQ(table.RunAutomatic(500, [](const DealOutcome&) {}), 500u);
+    EXPECT_TRUE(view.painted.empty());
+    ASSERT_TRUE(table.DealNowClick(10));
+    const auto& cards = table.Cards();
+    EXPECT_EQ(view.painted.size(), static_cast<std::size_t>(std::count_if(
+                                       cards.begin(), cards.end(), [](char c) { return c != 0; })));
 }
 
 TEST(Deal, ShuffleNowEmptiesTheFiguresAndRestartsTheShoe) {

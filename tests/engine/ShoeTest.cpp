@@ -121,6 +121,23 @@ TEST(Shoe, ShuffleIsUniformOverCardsAndPositions) {
     }
 }
 
+TEST(Shoe, ClosedQuickDrawsDealTheSameCards) {
+    // Across shuffles, the end of the cards in play and a reshuffle in the middle of a deal.
+    Shoe open(5), closed(5);
+    closed.CloseQuickDraws(true);
+    for (Shoe* s : {&open, &closed}) {
+        s->SetDecks(2);
+        s->Shuffle();
+    }
+    for (int i = 0; i < 1000; ++i) {
+        for (Shoe* s : {&open, &closed}) {
+            if (i % 150 == 0) s->Shuffle();
+            if (i % 40 == 0) s->BeginDeal();
+        }
+        ASSERT_EQ(open.Draw(), closed.Draw()) << "card " << i;
+    }
+}
+
 TEST(Shoe, SameSeedDealsTheSameCards) {
     Shoe a(99), b(99), c(100);
     for (Shoe* s : {&a, &b, &c}) {
