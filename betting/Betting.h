@@ -3,7 +3,8 @@
 // tracking and win/loss tracking, and the bankroll limits. The table owns one and hands it
 // each settled deal; how the next bet is chosen is here and in the files of this folder:
 //   Settle (Settle.cpp)          the money of a deal, then the counts and the steps below
-//   WinLossAction (Progression)  a step of the streak tables or of the win/loss combinations
+//   WinLossAction (WinLossStep.h, Progression.cpp)  a step of the streak tables or of the
+//                                win/loss combinations
 //   TrackBets, TrackWinLoss      the two trackings (Tracking.cpp)
 //   CheckLimits, LimitResets     the table limits and the bankroll limits (Limits.cpp)
 //   ResetVariables, StartTest    starting betting again (Reset.cpp)
@@ -66,7 +67,8 @@ public:
     float CheckLimits(float bet) const;
 
     // --- the progression and the trackings ---
-    void WinLossAction();
+    // Defined in betting/WinLossStep.h.
+    inline void WinLossAction();
     void WinLossProgAction();
     void TakeDefaultAction();
     void SetDoubleVars(int mode);
@@ -81,7 +83,6 @@ private:
 
     // The counts of a settled deal walking the progression and the win/loss tracking.
     void CountNetWins();
-    inline void TakeWinLossStep();
     // The bankroll limits that stop a run, and those that reset the test.
     void StopAtLimits();
     void LimitResets(DealOutcome& outcome);

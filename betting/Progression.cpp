@@ -105,10 +105,6 @@ void Betting::TakeDefaultAction() {
     WLChoices(rules_.defaultStep.action, rules_.defaultStep.units);
 }
 
-void Betting::WinLossAction() {
-    TakeWinLossStep();
-}
-
 void Betting::ResetAtShoeCount() {
     ResetVariables(1);
     if (table_.QuickLookOn()) {

@@ -41,16 +41,16 @@ void Betting::ResetVariables(int level) {
 
 void Betting::SetUpLimits() {
     const SettingsImage& settings = table_.Options();
-    const int ulGroup = settings[game::ULGroup];
-    const int llGroup = settings[game::LLGroup];
     s_.UpperLimit = s_.LowerLimit = 0;
-    if (ulGroup == 1) s_.UpperLimit = LeadingInteger(settings.Text(game::ULDollars));
-    if (ulGroup == 2) {
+    if (rules_.upper == LimitUse::Stop)
+        s_.UpperLimit = LeadingInteger(settings.Text(game::ULDollars));
+    if (rules_.upper == LimitUse::Reset) {
         s_.UpperLimitStep = LeadingInteger(settings.Text(game::ULDollars));
         s_.UpperLimit = s_.UpperLimitStep + s_.StartBankRoll;
     }
-    if (llGroup == 1) s_.LowerLimit = LeadingInteger(settings.Text(game::LLDollars));
-    if (llGroup == 2) {
+    if (rules_.lower == LimitUse::Stop)
+        s_.LowerLimit = LeadingInteger(settings.Text(game::LLDollars));
+    if (rules_.lower == LimitUse::Reset) {
         s_.LowerLimitStep = LeadingInteger(settings.Text(game::LLDollars));
         s_.LowerLimit = s_.StartBankRoll - s_.LowerLimitStep;
     }

@@ -26,8 +26,8 @@ void Betting::CountNetWins() {
             CountUp(s_.SeqLosses);
         }
         if (s_.ProgOn) {
-            if (s_.NetWins != 0) TakeWinLossStep();
-            if (s_.LookAhead) TakeWinLossStep();
+            if (s_.NetWins != 0) WinLossAction();
+            if (s_.LookAhead) WinLossAction();
             if (table_.GraphicsOn()) {
                 view_.SetNumber(Ctl::test5, static_cast<double>(s_.WinProgCount));
                 view_.SetNumber(Ctl::test6, static_cast<double>(s_.LoseProgCount));
@@ -51,7 +51,6 @@ void Betting::Settle(const std::array<float, 4>& results, int rows, DealOutcome&
     for (int r = 0; r < rows; ++r) {
         const float result = results[static_cast<std::size_t>(r)];
         s_.BankRoll += bet * result;
-        // A row's bet counts once, a doubled row's twice.
         const float size = std::fabs(result);
         const float units = size < 2.0f ? 1.0f : std::trunc(size);
         s_.TotalWagered += static_cast<double>(units * bet);

@@ -1,6 +1,6 @@
 #pragma once
-// A step of the progression after a count, as WinLossAction takes it. Defined here, inline,
-// because a settled deal takes it once or twice: the settlement inlines it.
+// WinLossAction: a step of the progression after a count. Defined here, inline, because a
+// settled deal takes it once or twice: the settlement inlines it.
 
 #include "betting/Betting.h"
 #include "betting/WLChoices.h"
@@ -29,7 +29,7 @@ inline bool Betting::TakeStreakStep() {
     return true;
 }
 
-inline void Betting::TakeWinLossStep() {
+inline void Betting::WinLossAction() {
     table_.ClearTest8Reset();
     if (rules_.progReset != 0 &&
         static_cast<std::uint64_t>(rules_.progReset) == table_.ShoesBegun()) {
