@@ -23,6 +23,14 @@ public:
         const double flat = rows[0] + rows[1] + rows[2] + rows[3];
         flatResult_ += flat;
         flatSquares_ += flat * flat;
+        // The spreads about the session's means, by Welford's update.
+        const double n = static_cast<double>(++deals_);
+        const double dChange = deal.change - changeMean_;
+        changeMean_ += dChange / n;
+        changeSpread_ += dChange * (deal.change - changeMean_);
+        const double dFlat = flat - flatMean_;
+        flatMean_ += dFlat / n;
+        flatSpread_ += dFlat * (flat - flatMean_);
         largestBet_ = std::max(largestBet_, deal.bet);
         if (deal.counted > 0) {
             ++wins_;
@@ -42,6 +50,8 @@ public:
         r.sumSquares = sumSquares_;
         r.flatResult = flatResult_;
         r.flatSquares = flatSquares_;
+        r.changeSpread = changeSpread_;
+        r.flatSpread = flatSpread_;
         r.wins = wins_;
         r.losses = losses_;
         r.longestWinStreak = streaks_.LongestWin();
@@ -67,6 +77,11 @@ private:
     double sumSquares_ = 0;
     double flatResult_ = 0;
     double flatSquares_ = 0;
+    std::uint64_t deals_ = 0;
+    double changeMean_ = 0;
+    double changeSpread_ = 0;
+    double flatMean_ = 0;
+    double flatSpread_ = 0;
     std::uint64_t wins_ = 0;
     std::uint64_t losses_ = 0;
     std::uint64_t upperResets_ = 0;
