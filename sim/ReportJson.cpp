@@ -391,7 +391,7 @@ private:
                             Quoted(RecordKey(i)));
         if (spreadsSeen_ != 3) TakeSpreadsFromSquares(record_);
         if (const std::string fault = RecordFault(record_); !fault.empty())
-            return Fail(RecordName() + fault);
+            return Fail("session " + std::to_string(record_.session) + ": " + fault);
         if (records_.size() > first_ && records_.back().session >= record_.session)
             return Fail(RecordName() + "sessions are not in increasing order");
         records_.push_back(record_);
@@ -539,7 +539,9 @@ bool ReadJsonReport(std::istream& in, RunHeader& header, std::vector<SessionReco
                         nlohmann::json::sax_parse(ReportInput(state), ReportInput(), &reader);
     if (parsed && reader.Finish()) return true;
     records.resize(first);
-    if (state.cut)
+    if (parsed) // the text is whole; what is wrong is in its header or across its records
+        error = reader.Error();
+    else if (state.cut)
         error = "line " + std::to_string(state.line) + ": a value longer than " +
                 std::to_string(ReportInput::kLongestValue) + " characters, which no report holds";
     else

@@ -101,6 +101,11 @@ TEST(ReportJson, RefusesWhatIsNotAReport) {
         {"a record without its wins", replaced("\"wins\": 430, ", ""), "\"wins\""},
         {"a negative count", replaced("\"wins\": 430", "\"wins\": -430"), "\"wins\""},
         {"an unknown stop", replaced("\"stop\": \"lower\"", "\"stop\": \"maybe\""), "stop"},
+        // refused where the value passes what any report holds, before it is kept whole
+        {"a name of two million letters",
+         replaced("\"my.sav\"", "\"" + std::string(2 << 20, 'a') + "\""),
+         "line 4: a value longer than 1048576 characters"},
+        {"an array for an object", "[" + good + "]", "not a report"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -164,11 +169,11 @@ TEST(ReportJson, RefusesImpossibleRecords) {
     const Case cases[] = {
         {replaced("\"deals\": 1000,", "\"deals\": 18446744073709551615,"),
          "session 0: \"deals\" 18446744073709551615 is more than the 5000 deals"},
-        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "session record 1: \"wins\" 1430"},
+        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 49: session 0: \"wins\" 1430"},
         {replaced("\"losses\": 480,", "\"losses\": 18446744073709551615,"),
-         "session record 1: \"losses\" 18446744073709551615 and \"wins\" 430 are more than"},
+         "session 0: \"losses\" 18446744073709551615 and \"wins\" 430 are more than"},
         {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1e308,"),
-         "session record 1: \"final_bankroll\" 1e+308 is beyond what a session reaches"},
+         "session 0: \"final_bankroll\" 1e+308 is beyond what a session reaches"},
         {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1600,"),
          "do not hold the starting and final bankrolls"},
         {replaced("\"total_bet\": 11234.5,", "\"total_bet\": -672670,"),
