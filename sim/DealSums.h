@@ -23,14 +23,11 @@ public:
         const double flat = rows[0] + rows[1] + rows[2] + rows[3];
         flatResult_ += flat;
         flatSquares_ += flat * flat;
-        // The spreads about the session's means, by Welford's update.
+        // The spread of the bankroll's changes about the session's mean, by Welford's update.
         const double n = static_cast<double>(++deals_);
         const double dChange = deal.change - changeMean_;
         changeMean_ += dChange / n;
         changeSpread_ += dChange * (deal.change - changeMean_);
-        const double dFlat = flat - flatMean_;
-        flatMean_ += dFlat / n;
-        flatSpread_ += dFlat * (flat - flatMean_);
         largestBet_ = std::max(largestBet_, deal.bet);
         if (deal.counted > 0) {
             ++wins_;
@@ -51,7 +48,10 @@ public:
         r.flatResult = flatResult_;
         r.flatSquares = flatSquares_;
         r.changeSpread = changeSpread_;
-        r.flatSpread = flatSpread_;
+        // One-bet results are quarters' multiples at most 8, so their sum and sum of squares
+        // are exact: the spread taken from them is too, without an update each deal.
+        const double n = static_cast<double>(deals_);
+        r.flatSpread = deals_ ? std::max(0.0, flatSquares_ - flatResult_ * flatResult_ / n) : 0;
         r.wins = wins_;
         r.losses = losses_;
         r.longestWinStreak = streaks_.LongestWin();
@@ -80,8 +80,6 @@ private:
     std::uint64_t deals_ = 0;
     double changeMean_ = 0;
     double changeSpread_ = 0;
-    double flatMean_ = 0;
-    double flatSpread_ = 0;
     std::uint64_t wins_ = 0;
     std::uint64_t losses_ = 0;
     std::uint64_t upperResets_ = 0;
