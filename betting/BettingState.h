@@ -35,9 +35,10 @@ struct BettingState {
     bool BTOn = false;
     std::int64_t WinLossCount = 0;
     std::int64_t LastWinLossCount = 0;
-    // Units won minus units lost: in double precision, so that a long losing run does not
-    // leave the count too large for a unit to move it.
-    double BetTrackCount = 0;
+    // Units won minus units lost, in single precision as the user's own arithmetic goes:
+    // three wins of 10/3 units reach a reset point of 10. Past 16 million units a unit no
+    // longer moves it; the count then stays where it is, which harms nothing.
+    float BetTrackCount = 0;
     bool WLShoeReset = false;
     double UpperLimit = 0;
     double LowerLimit = 0;

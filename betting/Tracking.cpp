@@ -11,16 +11,18 @@
 namespace qv {
 
 void Betting::TrackBets(const std::array<float, 4>& results) {
+    // Single precision throughout: the sums, the reset point and the cap.
+    float count = s_.BetTrackCount;
     if (!rules_.roundOff) {
         for (float r : results)
-            s_.BetTrackCount += s_.SettledUnits * r;
+            count += s_.SettledUnits * r;
     } else {
-        double count = std::trunc(s_.BetTrackCount);
+        count = std::trunc(count);
         for (float r : results)
             count = std::trunc(count + s_.SettledUnits * r);
-        s_.BetTrackCount = count;
     }
-    const double ceiling = rules_.betCeiling;
+    s_.BetTrackCount = count;
+    const auto ceiling = static_cast<float>(rules_.betCeiling);
     if (s_.BetTrackCount >= ceiling) {
         s_.BetTrackCount = 0;
         ResetVariables(3);
@@ -28,7 +30,7 @@ void Betting::TrackBets(const std::array<float, 4>& results) {
     }
     if (std::trunc(s_.BetTrackCount + s_.BetUnits) > ceiling) {
         QuickLook(Ctl::Q4, "Adjusted bet for bet tracking point.");
-        s_.BetUnits = static_cast<float>(std::max(ceiling - s_.BetTrackCount, 1.0));
+        s_.BetUnits = std::max(ceiling - s_.BetTrackCount, 1.0f);
         s_.CurrentBet = s_.BetUnits * s_.UnitSize;
     }
 }

@@ -9,7 +9,12 @@ void Table::GetChartData() {
     Settings[game::NumDecks] = static_cast<std::uint8_t>(DealtDecks(Settings.NumDecks()));
     const std::string name = ChartFileName(Settings.NumDecks(), Settings.DealerHitsSoft17(),
                                            Settings.NoDoubleAfterSplit(), Settings.LateSurrender());
-    ReadChartFile(DataPath(name), Chart);
+    chartFault_ = ReadChartFile(DataPath(name), Chart);
+    if (chartFault_.Ok()) return;
+    // The user's file stays as it is; the table plays by the chart shipped for these rules.
+    const bool shipped =
+        !ShippedCharts.empty() && ReadChartFile(ShippedCharts + "/" + name, Chart).Ok();
+    view.ChartRefused(DataPath(name), chartFault_, shipped);
 }
 
 char Table::Pairs(int rowStart) const {

@@ -27,8 +27,34 @@ struct StrategyChart {
 std::string ChartFileName(int numDecks, bool hitsSoft17, bool noDoubleAfterSplit,
                           bool lateSurrender);
 
-// Reads up to 280 bytes of the file into the chart, from the first row. A missing or short
-// file leaves the rows that were not read as they were. Returns the number of bytes read.
-int ReadChartFile(const std::string& path, StrategyChart& chart);
+// Why a chart file cannot be played by: it cannot be read, it is shorter than a chart, or a
+// cell holds a letter its row may not hold (the first such cell).
+struct ChartFault {
+    enum class Kind { None, Unreadable, Short, BadLetter };
+    Kind kind = Kind::None;
+    int error = 0; // the system's reason, for an unreadable file
+    int bytes = 0; // what a short file holds
+    int row = 0;
+    int column = 0;
+    char letter = 0;
+
+    bool Ok() const { return kind == Kind::None; }
+};
+
+// The letters a row may hold: Y, N or r on a pair row, H, S, D, d, R or Q on the others.
+std::string_view ChartRowLetters(int row);
+
+// The first cell holding a letter its row may not hold, or no fault.
+ChartFault CheckChart(const StrategyChart& chart);
+
+// Reads a chart file into the chart when it is whole (its first 280 bytes) and every cell
+// holds a letter its row may hold. Otherwise the chart stays as it was, and the fault says
+// what is wrong.
+ChartFault ReadChartFile(const std::string& path, StrategyChart& chart);
+
+// The fault in words, after the file's name: "holds 20 bytes, a chart 280", "does not exist",
+// "holds 'x' at byte 189, row 18 (hard 17) column 9 (dealer ace), where that row holds only
+// H, S, D, d, R or Q".
+std::string DescribeChartFault(const ChartFault& fault);
 
 } // namespace qv

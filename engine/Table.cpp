@@ -7,9 +7,10 @@
 
 namespace qv {
 
-Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings, std::string dataDir)
+Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings, std::string dataDir,
+             std::string shippedCharts)
     : view(v), Settings(settings), shoe(seed), DataDir(std::move(dataDir)),
-      quietView_(!v.ShowsAnything()) {
+      ShippedCharts(std::move(shippedCharts)), quietView_(!v.ShowsAnything()) {
     shoe.CloseQuickDraws(true); // every card drawn outside an automatic run may be shown
     StartTest();
 }

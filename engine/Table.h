@@ -29,9 +29,10 @@ class Table {
 public:
     // A table ready for a test of the given settings; dataDir is the folder its data files
     // (the strategy charts, the default options file) are read from, empty for the working
-    // folder.
+    // folder. A chart there that cannot be played by is replaced by the one of the same rules
+    // in shippedCharts, the folder of the data the program ships, when one is given.
     Table(TableView& view, std::uint64_t seed, const SettingsImage& settings = DefaultSettings(),
-          std::string dataDir = {});
+          std::string dataDir = {}, std::string shippedCharts = {});
 
     // --- deal driver ---
     // The Deal button. nowSeconds is a monotonic clock in whole seconds. Returns false when
@@ -87,7 +88,9 @@ public:
     signed char AddNonAces(int rowStart) const;
 
     // --- strategy chart and decisions ---
-    // Reads the chart file of the current rules into StrategyChart.
+    // Reads the chart file of the current rules into StrategyChart when it is whole and holds
+    // only the letters of its rows; otherwise the shipped chart of those rules, said to the
+    // view, and with no shipped folder the chart stays as it was.
     void GetChartData();
     void ChooseAction(int rowStart);
     char Pairs(int rowStart) const;
@@ -156,6 +159,8 @@ public:
     const std::string& DataFolder() const { return DataDir; }
     // The chart the players play by, and another chart to play by from the next deal on.
     const StrategyChart& ChartInUse() const { return Chart; }
+    // What was wrong with the data folder's chart file of the rules when it was last read.
+    const ChartFault& ChartFileFault() const { return chartFault_; }
     void UseChart(const StrategyChart& chart) { Chart = chart; }
     // The cards on the table, row by row; 0 marks an empty slot.
     const std::array<char, kSlots>& Cards() const { return CardTable; }
@@ -212,6 +217,9 @@ private:
     StrategyChart Chart;
     // Folder that relative data files (the charts) are read from; empty for the working folder.
     std::string DataDir;
+    // The shipped data's folder, whose chart stands in for a damaged one; empty for none.
+    std::string ShippedCharts;
+    ChartFault chartFault_;
 
     std::array<char, kSlots> CardTable{};
     // The running count of each row of CardTable.

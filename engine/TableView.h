@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "StrategyChart.h"
+
 namespace qv {
 
 // Controls of the table window that the engine writes or reads.
@@ -86,6 +88,12 @@ public:
 
     // A bankroll stop limit was reached: sound the alarm and show the limit window.
     virtual void Alarm() = 0;
+
+    // The data folder's chart file of the test's rules cannot be played by (the fault says
+    // why); `shipped` says whether the chart the program ships for those rules stands in.
+    virtual void ChartRefused(std::string_view file, const ChartFault& fault, bool shipped) {
+        (void)file, (void)fault, (void)shipped;
+    }
 
     // False for a view that shows nothing: the table then sends it nothing on each deal.
     virtual bool ShowsAnything() const { return true; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "SettingsImage.h"
 
 namespace qv {
@@ -16,10 +17,13 @@ namespace qv {
 inline constexpr const char* kDefaultOptionsFile = "chartdata/o2l15xp6w472.sav";
 
 // The first 663 bytes of a file (fewer when it is shorter). Empty with opened = false when the
-// file cannot be opened, and error the system's reason (ENOENT, EACCES ...).
+// file cannot be opened, and error the system's reason (ENOENT, EACCES ...). Only a regular
+// file is opened: a pipe would keep the reader waiting for a writer, a device has no end;
+// notRegular then names what it is ("a pipe").
 struct FileBytes {
     bool opened = false;
     int error = 0;
+    const char* notRegular = nullptr;
     std::vector<std::uint8_t> bytes;
 };
 FileBytes ReadOptionsBytes(const std::string& path);
@@ -40,24 +44,5 @@ struct OptionsBytes {
 // the rest stay as they were. Returns the number of bytes taken, or -1 when the file cannot be
 // opened.
 int ReadSettingsImage(const std::string& path, SettingsImage& image);
-
-// Writes the bytes to a temporary file beside the target and renames it over the target, so
-// that a write that fails (a full disk, no permission) leaves the previous file as it was.
-// A symbolic link is saved through: its target is replaced, the link stays. A file the user
-// protected (no write permission) is not replaced. Returns an empty text on success, else
-// what went wrong ("Cannot write \"path\": Permission denied" for a protected file as for a
-// protected folder).
-std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-
-// A save's temporary file is named after the file it replaces, then this, then six random
-// letters and digits.
-inline constexpr const char* kSaveSuffix = ".saving-";
-
-// Removes from the folder the temporary files of saves that were cut off (the program killed
-// while saving) and are at least minAge old, a younger one possibly being another running
-// program's save: files named as a save names them, and those of earlier versions of the
-// program ("name.sav." and six random letters and digits, not all small letters). Returns how
-// many were removed.
-int RemoveStaleSaves(const std::string& folder, std::chrono::seconds minAge);
 
 } // namespace qv

@@ -139,10 +139,13 @@ void TStrategy::ReadGameOptions(const OptionsBytes& file) {
 void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
     const FileBytes file = ReadOptionsBytes(fileName.toStdString());
     if (!file.opened) {
+        const QString why =
+            file.notRegular ? QStringLiteral("it is %1, not a regular file").arg(file.notRegular)
+                            : QString::fromLocal8Bit(std::strerror(file.error));
         if (report)
             ShowError(QStringLiteral("Cannot open the options file \"%1\": %2. No setting was "
                                      "changed.")
-                          .arg(fileName, QString::fromLocal8Bit(std::strerror(file.error))));
+                          .arg(fileName, why));
         return;
     }
     const OptionsBytes options(file.bytes);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -133,6 +134,9 @@ void TStrategy::BuildMoneyControls() {
     BUPercent = GapEdit(BetUnit, 1, "BUPercent");
     BUDollar->setText("1");
     BUPercent->setText(".1");
+    // A unit below zero would bet negative amounts: the unit's boxes take no minus sign.
+    for (QLineEdit* unit : {BUDollar, BUPercent})
+        unit->setValidator(new QRegularExpressionValidator(QRegularExpression("[^-]*"), unit));
     BetUnit->SetOnClick([this] { BetUnitClick(); });
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev
-  libjpeg-dev libsdl2-dev libpcg-cpp-dev libcli11-dev
+  libjpeg-dev libsdl2-dev libpcg-cpp-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   # checks of the menu entry, the metainfo and the manual pages

@@ -6,9 +6,11 @@
 #include "Compare.h"
 #include "CompareReport.h"
 #include "DataFolder.h"
+#include "OptionsWords.h"
 #include "Progress.h"
 #include "RunSetup.h"
 #include "SettingsOverrides.h"
+#include "engine/DealtShoe.h"
 #include "engine/Rng.h"
 
 namespace qv::sim {
@@ -40,6 +42,14 @@ bool PrepareSides(const CompareOptions& options, const std::string& dataDir,
     return true;
 }
 
+// Two sides meet the same cards from the same seed when nothing that decides which cards are
+// drawn differs: the rules (and so the chart), the players, the decks and the cut card.
+bool DealtAlike(const SettingsImage& a, const SettingsImage& b) {
+    const DealtShoe shoeA = ShoeOf(a), shoeB = ShoeOf(b);
+    return RulesName(a) == RulesName(b) && a.NumPlayers() == b.NumPlayers() &&
+           shoeA.decks == shoeB.decks && shoeA.cutCard == shoeB.cutCard;
+}
+
 Comparison MakeComparison(const CompareRun& run, const std::vector<std::string>& rules,
                           bool flatBase) {
     Comparison c;
@@ -51,6 +61,8 @@ Comparison MakeComparison(const CompareRun& run, const std::vector<std::string>&
         c.sides.push_back(
             {plan.sides[i].name, rules[i], OptionsHash(plan.sides[i].settings), run.Records(i)});
     c.base = flatBase ? plan.sides.size() - 1 : 0;
+    for (const CompareSide& side : plan.sides)
+        if (!DealtAlike(side.settings, plan.sides.front().settings)) c.sameCards = false;
     return c;
 }
 

@@ -45,6 +45,10 @@ void WriteHeader(std::ostream& out, const Comparison& c) {
     out << "quorvane-sim compare: " << n << (n == 1 ? " session" : " sessions") << " of up to "
         << c.dealsPerSession << " deals, seed " << c.seed
         << "; every side is dealt the same sessions\n";
+    if (!c.sameCards)
+        out << "The sides differ in their rules, players, decks or penetration: they start from "
+               "the same seeds,\nbut their cards part at the first deal they play differently, "
+               "so their sessions are not\ndealt the same cards.\n";
     if (n < c.sessionsAsked)
         out << "stopped: " << n << " of the " << c.sessionsAsked << " sessions were dealt\n";
     for (std::size_t i = 0; i < c.sides.size(); ++i)

@@ -27,6 +27,9 @@ struct Comparison {
     std::uint64_t sessionsAsked = 0; // more than were dealt when the comparison was stopped
     std::vector<ComparedSide> sides;
     std::size_t base = 0; // the side the others are compared with
+    // The sides play alike (the same rules, players, decks and penetration), so that the same
+    // seeds deal them the same cards until a reset of one of them starts a new shoe.
+    bool sameCards = true;
 };
 
 void WriteCompareText(std::ostream& out, const Comparison& comparison);

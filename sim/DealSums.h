@@ -23,6 +23,11 @@ public:
         const double flat = rows[0] + rows[1] + rows[2] + rows[3];
         flatResult_ += flat;
         flatSquares_ += flat * flat;
+        // The spread of the bankroll's changes about the session's mean, by Welford's update.
+        const double n = static_cast<double>(++deals_);
+        const double dChange = deal.change - changeMean_;
+        changeMean_ += dChange / n;
+        changeSpread_ += dChange * (deal.change - changeMean_);
         largestBet_ = std::max(largestBet_, deal.bet);
         if (deal.counted > 0) {
             ++wins_;
@@ -42,6 +47,11 @@ public:
         r.sumSquares = sumSquares_;
         r.flatResult = flatResult_;
         r.flatSquares = flatSquares_;
+        r.changeSpread = changeSpread_;
+        // One-bet results are quarters' multiples at most 8, so their sum and sum of squares
+        // are exact: the spread taken from them is too, without an update each deal.
+        const double n = static_cast<double>(deals_);
+        r.flatSpread = deals_ ? std::max(0.0, flatSquares_ - flatResult_ * flatResult_ / n) : 0;
         r.wins = wins_;
         r.losses = losses_;
         r.longestWinStreak = streaks_.LongestWin();
@@ -67,6 +77,9 @@ private:
     double sumSquares_ = 0;
     double flatResult_ = 0;
     double flatSquares_ = 0;
+    std::uint64_t deals_ = 0;
+    double changeMean_ = 0;
+    double changeSpread_ = 0;
     std::uint64_t wins_ = 0;
     std::uint64_t losses_ = 0;
     std::uint64_t upperResets_ = 0;

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace qv::sim {
 
@@ -50,25 +51,11 @@ void JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::String(std::string_view text) {
     BeforeValue();
-    out_ << '"';
-    for (char c : text) {
-        switch (c) {
-        case '"': Raw("\\\""); break;
-        case '\\': Raw("\\\\"); break;
-        case '\n': Raw("\\n"); break;
-        case '\t': Raw("\\t"); break;
-        case '\r': Raw("\\r"); break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                Raw(escaped);
-            } else {
-                out_ << c;
-            }
-        }
-    }
-    out_ << '"';
+    // The library escapes as JSON asks; bytes that are not UTF-8 (a file name in another
+    // encoding) become U+FFFD, so that what is written is always JSON.
+    const std::string quoted = nlohmann::json(std::string(text))
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Raw(quoted);
 }
 
 void JsonWriter::Number(double value) {

@@ -1,5 +1,6 @@
 #pragma once
-// A small JSON writer: containers laid out one member a line, or on one line when asked.
+// The layout of the program's JSON: containers one member a line, or on one line when asked;
+// numbers in their shortest exact form. Strings are escaped by the JSON library.
 
 #include <cstdint>
 #include <ostream>

@@ -1,6 +1,9 @@
 #include "Merge.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
 
 namespace qv::sim {
 
@@ -31,45 +34,78 @@ void NoteGaps(const std::vector<SessionRecord>& sessions, std::vector<std::strin
 
 } // namespace
 
-std::optional<Report> MergeReports(const std::vector<NamedReport>& reports, std::string& error,
+namespace {
+
+// The first session number two reports share, walking all of them in session order at once;
+// with the two reports' indexes.
+struct Shared {
+    std::uint64_t session = 0;
+    std::size_t first = 0, second = 0;
+};
+std::optional<Shared> FirstShared(const std::vector<ReportPart>& parts,
+                                  const std::vector<SessionRecord>& records) {
+    using Next = std::pair<std::uint64_t, std::size_t>; // session, part
+    std::priority_queue<Next, std::vector<Next>, std::greater<>> heads;
+    std::vector<std::size_t> at(parts.size());
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        at[p] = parts[p].begin;
+        if (at[p] < parts[p].end) heads.push({records[at[p]].session, p});
+    }
+    std::optional<Next> previous;
+    while (!heads.empty()) {
+        const Next next = heads.top();
+        heads.pop();
+        if (previous && previous->first == next.first)
+            return Shared{next.first, previous->second, next.second};
+        previous = next;
+        if (++at[next.second] < parts[next.second].end)
+            heads.push({records[at[next.second]].session, next.second});
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Report> MergeReports(const std::vector<ReportPart>& parts,
+                                   std::vector<SessionRecord>&& records, std::string& error,
                                    std::vector<std::string>& notes) {
-    if (reports.empty()) {
+    if (parts.empty()) {
         error = "no reports to merge";
         return std::nullopt;
     }
-    struct Source {
-        std::uint64_t session;
-        std::size_t report;
-        std::size_t index;
-    };
-    std::vector<Source> sources;
-    const RunHeader& first = reports.front().report.header;
-    for (std::size_t r = 0; r < reports.size(); ++r) {
-        const std::string difference = Difference(first, reports[r].report.header);
+    const RunHeader& first = parts.front().header;
+    for (const ReportPart& part : parts) {
+        const std::string difference = Difference(first, part.header);
         if (!difference.empty()) {
-            error = "\"" + reports[r].name + "\" and \"" + reports.front().name +
+            error = "\"" + part.name + "\" and \"" + parts.front().name +
                     "\" are runs of different tests: " + difference;
             return std::nullopt;
         }
-        const auto& sessions = reports[r].report.sessions;
-        for (std::size_t i = 0; i < sessions.size(); ++i)
-            sources.push_back({sessions[i].session, r, i});
     }
-    std::stable_sort(sources.begin(), sources.end(),
-                     [](const Source& a, const Source& b) { return a.session < b.session; });
+    if (const auto shared = FirstShared(parts, records)) {
+        error = "session " + std::to_string(shared->session) + " is in both \"" +
+                parts[shared->first].name + "\" and \"" + parts[shared->second].name + "\"";
+        return std::nullopt;
+    }
+    std::sort(records.begin(), records.end(),
+              [](const SessionRecord& a, const SessionRecord& b) { return a.session < b.session; });
     Report merged;
     merged.header = first;
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        if (i > 0 && sources[i].session == sources[i - 1].session) {
-            error = "session " + std::to_string(sources[i].session) + " is in both \"" +
-                    reports[sources[i - 1].report].name + "\" and \"" +
-                    reports[sources[i].report].name + "\"";
-            return std::nullopt;
-        }
-        merged.sessions.push_back(reports[sources[i].report].report.sessions[sources[i].index]);
-    }
+    merged.sessions = std::move(records);
     NoteGaps(merged.sessions, notes);
     return merged;
+}
+
+std::optional<Report> MergeReports(const std::vector<NamedReport>& reports, std::string& error,
+                                   std::vector<std::string>& notes) {
+    std::vector<ReportPart> parts;
+    std::vector<SessionRecord> records;
+    for (const NamedReport& r : reports) {
+        parts.push_back({r.name, r.report.header, records.size(), 0});
+        records.insert(records.end(), r.report.sessions.begin(), r.report.sessions.end());
+        parts.back().end = records.size();
+    }
+    return MergeReports(parts, std::move(records), error, notes);
 }
 
 } // namespace qv::sim

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "Commands.h"
 #include "InputFile.h"
@@ -16,7 +16,9 @@ namespace qv::sim {
 
 namespace {
 
-bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
+// A report's records are appended to `records` as they are read; only they are kept.
+bool ReadReport(const std::string& path, ReportPart& part, std::vector<SessionRecord>& records,
+                std::ostream& err) {
     if (const std::string wrong = MissingOrFolder(path, "a report"); !wrong.empty()) {
         err << "quorvane-sim: " << wrong << "\n";
         return false;
@@ -28,30 +30,43 @@ bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
             << "\" cannot be read: " << std::strerror(errno != 0 ? errno : EIO) << "\n";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto read = ReadJsonReport(text.str(), error);
-    if (!read) {
+    part.begin = records.size();
+    if (!ReadJsonReport(in, part.header, records, error)) {
         err << "quorvane-sim: \"" << path
             << "\" is not a JSON report of quorvane-sim run: " << error << "\n";
         return false;
     }
-    report = std::move(*read);
+    part.end = records.size();
     return true;
+}
+
+// Room for every record the reports can hold, taken at once: no record is copied as the list
+// grows. A record takes over 300 characters of a report; the room not used is never touched.
+void MakeRoom(const std::vector<std::string>& paths, std::vector<SessionRecord>& records) {
+    constexpr std::uintmax_t kSmallestRecordText = 300;
+    std::uintmax_t most = 0;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec))
+            most += std::filesystem::file_size(path, ec) / kSmallestRecordText + 1;
+    }
+    records.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(most, records.max_size())));
 }
 
 } // namespace
 
 int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err) {
-    std::vector<NamedReport> inputs;
+    std::vector<ReportPart> parts;
+    std::vector<SessionRecord> records;
+    MakeRoom(options.reports, records);
     for (const std::string& path : options.reports) {
-        inputs.push_back({path, {}});
-        if (!ReadReport(path, inputs.back().report, err)) return kExitFailure;
+        parts.push_back({path, {}, 0, 0});
+        if (!ReadReport(path, parts.back(), records, err)) return kExitFailure;
     }
     std::string error;
     std::vector<std::string> notes;
-    const auto merged = MergeReports(inputs, error, notes);
+    const auto merged = MergeReports(parts, std::move(records), error, notes);
     for (const std::string& note : notes)
         err << "quorvane-sim: note: " << note << "\n";
     if (!merged) {

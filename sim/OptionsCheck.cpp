@@ -105,6 +105,23 @@ void CheckTexts(const SettingsImage& s, Checker& c) {
     }
 }
 
+// A betting unit below zero would bet negative amounts: losses would pay and wins cost. The
+// options window takes no minus sign in the unit's boxes.
+void CheckUnit(const SettingsImage& s, Checker& c) {
+    const std::string_view text = s.Text(game::BetUnitText);
+    const bool percent = s[game::BetUnit] != 0;
+    const double unit = percent ? LeadingDecimal(text) : LeadingInteger(text);
+    if (unit >= 0) return;
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%g", unit);
+    c.findings.push_back(
+        {Severity::Unusable, std::string("the ") + game::BetUnitText.label + " text \"" +
+                                 Printable(text) + "\" is a unit below zero (" + amount +
+                                 std::string(percent ? " percent" : " dollars") +
+                                 "); the options window refuses it, and the table would bet "
+                                 "below zero: losses would pay and wins would cost"});
+}
+
 void CheckSpecial(const SettingsImage& s, Checker& c) {
     for (const SettingsField* field : special::kFields)
         if (field != &special::BJCountCopy) c.Field(kSpecialOffset, *field);
@@ -174,6 +191,7 @@ std::vector<Finding> CheckSettings(const SettingsImage& settings) {
     Checker c(settings);
     CheckGame(settings, c);
     CheckTexts(settings, c);
+    CheckUnit(settings, c);
     CheckSpecial(settings, c);
     CheckTracking(settings, c);
     CheckProgression(settings, c);

@@ -42,8 +42,13 @@ void DescribeRules(std::ostream& out, const SettingsImage& s, const Table& table
     Line(out, SurrOptions.label, s.LateSurrender() ? "Late Surrender" : "No Surrender");
     Line(out, DAS.label, s.NoDoubleAfterSplit() ? "DAS Not Allowed" : "DAS Allowed");
     const std::string chart = "chartdata/" + RulesName(table.Options()) + ".dat";
-    Line(out, "Strategy chart",
-         chart + (table.ChartInUse().Loaded() ? " (found in " : " (MISSING from ") + dataDir + ")");
+    const ChartFault& fault = table.ChartFileFault();
+    std::string where =
+        fault.Ok() ? " (found in " + dataDir + ")" : " (MISSING from " + dataDir + ")";
+    if (!fault.Ok() && fault.kind != ChartFault::Kind::Unreadable)
+        where = " (DAMAGED in " + dataDir + ": it " + DescribeChartFault(fault) +
+                "; the table will not play by it)";
+    Line(out, "Strategy chart", chart + where);
 }
 
 std::string LimitWords(int group, std::string_view amount, bool upper) {

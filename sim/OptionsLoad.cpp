@@ -27,6 +27,10 @@ std::optional<LoadedOptions> LoadOptionsFile(const std::string& path, std::strin
     error = MissingOrFolder(path, "an options file");
     if (!error.empty()) return std::nullopt;
     const FileBytes file = ReadOptionsBytes(path);
+    if (file.notRegular) {
+        error = quoted + " is " + file.notRegular + ", not an options file";
+        return std::nullopt;
+    }
     if (!file.opened) {
         error = "the options file " + quoted + " cannot be read: " + std::strerror(file.error);
         return std::nullopt;

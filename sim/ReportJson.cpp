@@ -1,8 +1,15 @@
 #include "ReportJson.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
-#include "JsonReader.h"
+#include "Hashing.h"
 #include "JsonWriter.h"
 #include "Summary.h"
 
@@ -47,6 +54,12 @@ constexpr std::array<MoneyField, 11> kMoneyFields = {{
     {"sum_squares", &SessionRecord::sumSquares},
     {"flat_squares", &SessionRecord::flatSquares},
 }};
+// The spreads about each session's means; a report of an earlier version has none, and they
+// are then taken from the sums of squares.
+constexpr std::array<MoneyField, 2> kSpreadFields = {{
+    {"squares_about_mean", &SessionRecord::changeSpread},
+    {"flat_squares_about_mean", &SessionRecord::flatSpread},
+}};
 
 void WriteText(JsonWriter& json, std::uint64_t value) {
     json.String(std::to_string(value));
@@ -62,6 +75,8 @@ void WriteRecord(JsonWriter& json, const SessionRecord& r) {
             json.Integer(r.*f.member);
     }
     for (const MoneyField& f : kMoneyFields)
+        json.Member(f.key, [&] { json.Number(r.*f.member); });
+    for (const MoneyField& f : kSpreadFields)
         json.Member(f.key, [&] { json.Number(r.*f.member); });
     json.Member("stop", [&] { json.String(StopName(r.stop)); });
     json.Member("signature", [&] { WriteText(json, r.signature); });
@@ -169,89 +184,376 @@ void WriteJsonReport(std::ostream& out, const Report& report,
 
 namespace {
 
-bool ReadRecord(const JsonValue& v, SessionRecord& r, std::string& error) {
-    for (const WholeField& f : kWholeFields) {
-        const JsonValue* field = v.Find(f.key);
-        const auto value = field ? field->AsUnsigned() : std::nullopt;
-        if (!value) {
-            error = std::string("no whole number \"") + f.key + "\"";
-            return false;
-        }
-        r.*f.member = *value;
-    }
-    for (const MoneyField& f : kMoneyFields) {
-        const JsonValue* field = v.Find(f.key);
-        const auto value = field ? field->AsDouble() : std::nullopt;
-        if (!value) {
-            error = std::string("no number \"") + f.key + "\"";
-            return false;
-        }
-        r.*f.member = *value;
-    }
-    const JsonValue* stop = v.Find("stop");
-    const JsonValue* signature = v.Find("signature");
-    const auto hash = signature ? signature->AsUnsigned() : std::nullopt;
-    if (!stop || !ParseStop(stop->text, r.stop) || !hash) {
-        error = "no \"stop\" or \"signature\"";
-        return false;
-    }
-    r.signature = *hash;
-    if (r.wins + r.losses > r.deals) {
-        error = "more wins and losses than deals";
-        return false;
-    }
-    return true;
+// No session reaches these: bets are single-precision dollars (at most 3.4e38) and a session
+// deals at most 2^64 - 1 deals, so no bankroll, bet or total passes 1e60 dollars; a sum of
+// squares stays below its square. Past them the report's totals would not be finite.
+constexpr double kMostMoney = 1e60;
+constexpr double kMostSquares = 1e120;
+
+std::string Quoted(const char* key) {
+    return std::string("\"") + key + "\"";
 }
 
-bool ReadHeader(const JsonValue& doc, RunHeader& h, std::string& error) {
-    const JsonValue* program = doc.Find("program");
-    const JsonValue* format = doc.Find("format");
-    if (!program || program->text != kProgram) {
-        error = "not a report of quorvane-sim";
-        return false;
+// What makes a record impossible: counts past its deals, money past what any session reaches,
+// a bankroll outside its own peak and low. Empty when there is nothing.
+std::string RecordFault(const SessionRecord& r) {
+    const auto number = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    if (r.wins > r.deals) return "\"wins\" " + std::to_string(r.wins) + " is more than its deals";
+    if (r.losses > r.deals - r.wins)
+        return "\"losses\" " + std::to_string(r.losses) + " and \"wins\" " +
+               std::to_string(r.wins) + " are more than its " + std::to_string(r.deals) + " deals";
+    if (r.longestWinStreak > r.wins) return "\"longest_win_streak\" is longer than its wins";
+    if (r.longestLossStreak > r.losses) return "\"longest_loss_streak\" is longer than its losses";
+    if (r.upperResets > r.deals || r.lowerResets > r.deals)
+        return "more resets than deals (\"upper_resets\", \"lower_resets\")";
+    for (const MoneyField& f : kMoneyFields) {
+        const double v = r.*f.member;
+        const bool squares =
+            f.member == &SessionRecord::sumSquares || f.member == &SessionRecord::flatSquares;
+        if (!(std::fabs(v) <= (squares ? kMostSquares : kMostMoney)))
+            return Quoted(f.key) + " " + number(v) + " is beyond what a session reaches";
+        if ((squares || f.member == &SessionRecord::totalBet ||
+             f.member == &SessionRecord::largestBet ||
+             f.member == &SessionRecord::deepestDrawdown) &&
+            v < 0)
+            return Quoted(f.key) + " " + number(v) + " is below zero";
     }
-    if (!format || format->AsUnsigned() != kFormat) {
-        error = "a report format this program does not read";
-        return false;
-    }
-    const JsonValue* file = doc.Find("options_file");
-    const JsonValue* rules = doc.Find("rules");
-    const JsonValue* hash = doc.Find("options_hash");
-    const JsonValue* seed = doc.Find("seed");
-    const JsonValue* deals = doc.Find("deals_per_session");
-    if (!file || !rules || !hash || !hash->AsUnsigned() || !seed || !seed->AsUnsigned() || !deals ||
-        !deals->AsUnsigned()) {
-        error = "the report's header is incomplete";
-        return false;
-    }
-    h.optionsFile = file->text;
-    h.rules = rules->text;
-    h.optionsHash = *hash->AsUnsigned();
-    h.seed = *seed->AsUnsigned();
-    h.dealsPerSession = *deals->AsUnsigned();
-    return true;
+    for (const MoneyField& f : kSpreadFields)
+        if (!(r.*f.member >= 0 && r.*f.member <= kMostSquares))
+            return Quoted(f.key) + " " + number(r.*f.member) + " is no spread of a session";
+    if (r.lowestBankroll > std::min(r.startBankroll, r.finalBankroll) ||
+        r.peakBankroll < std::max(r.startBankroll, r.finalBankroll))
+        return "\"lowest_bankroll\" and \"peak_bankroll\" do not hold the starting and final "
+               "bankrolls between them";
+    if (r.deepestDrawdown > r.peakBankroll - r.lowestBankroll)
+        return "\"deepest_drawdown\" is deeper than the peak less the lowest bankroll";
+    const double deals = static_cast<double>(r.deals);
+    if (std::fabs(r.flatResult) > 8 * deals || r.flatSquares > 64 * deals)
+        return "\"flat_result\" or \"flat_squares\" is more than 8 bets a deal pay";
+    return {};
 }
+
+// A record of an earlier version holds its sums of squares only.
+void TakeSpreadsFromSquares(SessionRecord& r) {
+    if (r.deals == 0) return;
+    const double n = static_cast<double>(r.deals);
+    r.changeSpread = std::max(0.0, r.sumSquares - r.Net() * r.Net() / n);
+    r.flatSpread = std::max(0.0, r.flatSquares - r.flatResult * r.flatResult / n);
+}
+
+// A report read member by member as the JSON library parses it: only the header and the
+// session records are kept, each record checked as soon as it ends. Anything else (the
+// summary, unknown members) is passed over without being kept.
+class ReportReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    ReportReader(RunHeader& header, std::vector<SessionRecord>& records)
+        : header_(header), records_(records), first_(records.size()) {}
+
+    bool null() override { return Scalar(Value{}); }
+    bool boolean(bool) override { return Scalar(Value{}); }
+    bool number_integer(number_integer_t v) override {
+        Value value;
+        value.number = static_cast<double>(v);
+        value.isNumber = true;
+        return Scalar(value);
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        Value value;
+        value.whole = v;
+        value.isWhole = value.isNumber = true;
+        value.number = static_cast<double>(v);
+        return Scalar(value);
+    }
+    bool number_float(number_float_t v, const string_t&) override {
+        Value value;
+        value.number = v;
+        value.isNumber = true;
+        return Scalar(value);
+    }
+    bool string(string_t& text) override {
+        Value value;
+        value.text = &text;
+        std::uint64_t whole = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        value.isWhole = !text.empty() && ec == std::errc() && end == text.data() + text.size();
+        value.whole = whole;
+        return Scalar(value);
+    }
+    bool binary(binary_t&) override { return Fail("not a report of quorvane-sim"); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        key_ = name;
+        if (depth_ == 3 && inRecords_) {
+            for (std::size_t i = 0; i < kRecordKeys; ++i)
+                if (name == RecordKey(i)) {
+                    if (seen_ & (1ull << i)) return Fail(Quoted(RecordKey(i)) + " given twice");
+                    seen_ |= 1ull << i;
+                }
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& e) override {
+        if (error_.empty()) {
+            std::string what = e.what();
+            // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax
+            // error ..." -> "syntax error ..."
+            if (const auto at = what.find(": "); at != std::string::npos) what.erase(0, at + 2);
+            error_ = what;
+        }
+        return false;
+    }
+
+    // After the parse: the header complete and every record of this test.
+    bool Finish() {
+        if (!program_) return Fail("not a report of quorvane-sim");
+        if (!format_) return Fail("a report format this program does not read");
+        if (headerSeen_ != kHeaderKeys) return Fail("the report's header is incomplete");
+        if (!recordsSeen_) return Fail("no per-session records (\"per_session\")");
+        const std::uint64_t read = records_.size() - first_;
+        if (claimed_ && *claimed_ != read)
+            return Fail("it says it holds " + std::to_string(*claimed_) + " sessions and holds " +
+                        std::to_string(read));
+        for (std::size_t i = first_; i < records_.size(); ++i) {
+            const SessionRecord& r = records_[i];
+            const std::string where = "session " + std::to_string(r.session) + ": ";
+            if (r.deals > header_.dealsPerSession)
+                return Fail(where + "\"deals\" " + std::to_string(r.deals) + " is more than the " +
+                            std::to_string(header_.dealsPerSession) +
+                            " deals a session of this run plays");
+            if (r.seed != SplitMix64(header_.seed, r.session))
+                return Fail(where + "\"seed\" is not that session's seed of the master seed " +
+                            std::to_string(header_.seed));
+        }
+        return true;
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    struct Value {
+        bool isNumber = false, isWhole = false;
+        double number = 0;
+        std::uint64_t whole = 0;
+        const std::string* text = nullptr;
+    };
+    static constexpr int kMaxDepth = 64;
+    static constexpr std::size_t kRecordKeys = kWholeFields.size() + kMoneyFields.size() + 2;
+    static constexpr unsigned kHeaderKeys = 0x1f;
+
+    static const char* RecordKey(std::size_t i) {
+        if (i < kWholeFields.size()) return kWholeFields[i].key;
+        i -= kWholeFields.size();
+        if (i < kMoneyFields.size()) return kMoneyFields[i].key;
+        return i == kMoneyFields.size() ? "stop" : "signature";
+    }
+
+    bool Fail(const std::string& what) {
+        if (error_.empty()) error_ = what;
+        return false;
+    }
+
+    bool Open(bool object) {
+        if (++depth_ > kMaxDepth) return Fail("nested too deeply");
+        if (depth_ == 1 && !object) return Fail("not a report of quorvane-sim");
+        if (depth_ == 2 && key_ == "per_session") {
+            if (object) return Fail("no per-session records (\"per_session\")");
+            if (recordsSeen_) return Fail("\"per_session\" given twice");
+            recordsSeen_ = inRecords_ = true;
+        } else if (depth_ == 3 && inRecords_) {
+            if (!object) return Fail(RecordName() + "a record is an object");
+            record_ = {};
+            seen_ = 0;
+            spreadsSeen_ = 0;
+        } else if (depth_ == 4 && inRecords_) {
+            return Fail(RecordName() + "\"" + key_ + "\" holds more than a value");
+        }
+        return true;
+    }
+
+    bool Close() {
+        --depth_;
+        if (depth_ == 1) inRecords_ = false;
+        if (depth_ != 2 || !inRecords_) return true;
+        // A record has ended.
+        for (std::size_t i = 0; i < kRecordKeys; ++i)
+            if (!(seen_ & (1ull << i)))
+                return Fail(RecordName() +
+                            (i < kWholeFields.size()                         ? "no whole number "
+                             : i < kWholeFields.size() + kMoneyFields.size() ? "no number "
+                                                                             : "no ") +
+                            Quoted(RecordKey(i)));
+        if (spreadsSeen_ != 3) TakeSpreadsFromSquares(record_);
+        if (const std::string fault = RecordFault(record_); !fault.empty())
+            return Fail("session " + std::to_string(record_.session) + ": " + fault);
+        if (records_.size() > first_ && records_.back().session >= record_.session)
+            return Fail(RecordName() + "sessions are not in increasing order");
+        records_.push_back(record_);
+        return true;
+    }
+
+    std::string RecordName() const {
+        return "session record " + std::to_string(records_.size() - first_ + 1) + ": ";
+    }
+
+    bool Scalar(const Value& v) {
+        if (depth_ == 1) return Header(v);
+        if (depth_ == 3 && inRecords_) return Field(v);
+        if (depth_ == 2 && inRecords_) return Fail(RecordName() + "a record is an object");
+        if (depth_ == 0) return Fail("not a report of quorvane-sim");
+        return true;
+    }
+
+    bool Header(const Value& v) {
+        const auto text = [&] { return v.text ? *v.text : std::string(); };
+        if (key_ == "program") {
+            if (!v.text || *v.text != kProgram) return Fail("not a report of quorvane-sim");
+            program_ = true;
+        } else if (key_ == "format") {
+            if (!v.isWhole || !v.isNumber || v.whole != kFormat)
+                return Fail("a report format this program does not read");
+            format_ = true;
+        } else if (key_ == "options_file" && v.text) {
+            header_.optionsFile = text();
+            headerSeen_ |= 1;
+        } else if (key_ == "rules" && v.text) {
+            header_.rules = text();
+            headerSeen_ |= 2;
+        } else if (key_ == "options_hash" && v.isWhole) {
+            header_.optionsHash = v.whole;
+            headerSeen_ |= 4;
+        } else if (key_ == "seed" && v.isWhole) {
+            header_.seed = v.whole;
+            headerSeen_ |= 8;
+        } else if (key_ == "deals_per_session" && v.isWhole) {
+            header_.dealsPerSession = v.whole;
+            headerSeen_ |= 16;
+        } else if (key_ == "sessions" && v.isWhole && v.isNumber) {
+            claimed_ = v.whole;
+        } else if (key_ == "per_session") {
+            return Fail("no per-session records (\"per_session\")");
+        }
+        return true;
+    }
+
+    bool Field(const Value& v) {
+        for (const WholeField& f : kWholeFields)
+            if (key_ == f.key) {
+                if (!v.isWhole) return Fail(RecordName() + "no whole number " + Quoted(f.key));
+                record_.*f.member = v.whole;
+                return true;
+            }
+        for (const MoneyField& f : kMoneyFields)
+            if (key_ == f.key) {
+                if (!v.isNumber) return Fail(RecordName() + "no number " + Quoted(f.key));
+                record_.*f.member = v.number;
+                return true;
+            }
+        for (std::size_t i = 0; i < kSpreadFields.size(); ++i)
+            if (key_ == kSpreadFields[i].key) {
+                if (!v.isNumber) return Fail(RecordName() + "no number " + Quoted(key_.c_str()));
+                record_.*kSpreadFields[i].member = v.number;
+                spreadsSeen_ |= 1u << i;
+                return true;
+            }
+        if (key_ == "stop" && !(v.text && ParseStop(*v.text, record_.stop)))
+            return Fail(RecordName() + "no \"stop\" or \"signature\"");
+        if (key_ == "signature") {
+            if (!v.isWhole) return Fail(RecordName() + "no \"stop\" or \"signature\"");
+            record_.signature = v.whole;
+        }
+        return true;
+    }
+
+    RunHeader& header_;
+    std::vector<SessionRecord>& records_;
+    std::size_t first_;
+    std::string key_;
+    std::string error_;
+    int depth_ = 0;
+    bool program_ = false, format_ = false, recordsSeen_ = false, inRecords_ = false;
+    unsigned headerSeen_ = 0;
+    std::optional<std::uint64_t> claimed_;
+    SessionRecord record_;
+    std::uint64_t seen_ = 0;
+    unsigned spreadsSeen_ = 0;
+};
+
+// The characters of a stream, for the JSON library, with the line they are on. A run of more
+// than kLongestValue characters without a comma, colon or bracket is no value of a report:
+// the text ends there, before it costs memory.
+class ReportInput {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = char;
+
+    static constexpr std::size_t kLongestValue = 1 << 20;
+    struct State {
+        std::streambuf* buffer = nullptr;
+        std::uint64_t line = 1;
+        std::size_t run = 0;
+        bool cut = false;
+    };
+
+    ReportInput() = default;
+    explicit ReportInput(State& state) : state_(&state) {}
+    char operator*() const { return static_cast<char>(state_->buffer->sgetc()); }
+    ReportInput& operator++() {
+        const int c = state_->buffer->sbumpc();
+        if (c == '\n') ++state_->line;
+        if (c == ',' || c == ':' || c == '{' || c == '}' || c == '[' || c == ']')
+            state_->run = 0;
+        else if (++state_->run > kLongestValue)
+            state_->cut = true;
+        return *this;
+    }
+    bool operator==(const ReportInput& other) const { return AtEnd() == other.AtEnd(); }
+    bool operator!=(const ReportInput& other) const { return !(*this == other); }
+
+private:
+    bool AtEnd() const {
+        return state_ == nullptr || state_->cut ||
+               state_->buffer->sgetc() == std::char_traits<char>::eof();
+    }
+    State* state_ = nullptr;
+};
 
 } // namespace
 
+bool ReadJsonReport(std::istream& in, RunHeader& header, std::vector<SessionRecord>& records,
+                    std::string& error) {
+    const std::size_t first = records.size();
+    ReportReader reader(header, records);
+    ReportInput::State state;
+    state.buffer = in.rdbuf();
+    const bool parsed = state.buffer != nullptr &&
+                        nlohmann::json::sax_parse(ReportInput(state), ReportInput(), &reader);
+    if (parsed && reader.Finish()) return true;
+    records.resize(first);
+    if (parsed) // the text is whole; what is wrong is in its header or across its records
+        error = reader.Error();
+    else if (state.cut)
+        error = "line " + std::to_string(state.line) + ": a value longer than " +
+                std::to_string(ReportInput::kLongestValue) + " characters, which no report holds";
+    else
+        error = "line " + std::to_string(state.line) + ": " +
+                (reader.Error().empty() ? "not JSON" : reader.Error());
+    return false;
+}
+
 std::optional<Report> ReadJsonReport(std::string_view text, std::string& error) {
-    const auto doc = ParseJson(text, error);
-    if (!doc) return std::nullopt;
+    std::istringstream in{std::string(text)};
     Report report;
-    if (!ReadHeader(*doc, report.header, error)) return std::nullopt;
-    const JsonValue* sessions = doc->Find("per_session");
-    if (!sessions || sessions->kind != JsonValue::Kind::Array) {
-        error = "no per-session records (\"per_session\")";
-        return std::nullopt;
-    }
-    for (const JsonValue& item : sessions->items) {
-        SessionRecord r;
-        if (!ReadRecord(item, r, error)) {
-            error = "session record " + std::to_string(report.sessions.size() + 1) + ": " + error;
-            return std::nullopt;
-        }
-        report.sessions.push_back(r);
-    }
+    if (!ReadJsonReport(in, report.header, report.sessions, error)) return std::nullopt;
     return report;
 }
 

@@ -3,10 +3,12 @@
 // header and the per-session records, from which the summary is computed again.
 
 #include <functional>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Report.h"
 
@@ -18,7 +20,15 @@ class JsonWriter;
 void WriteJsonReport(std::ostream& out, const Report& report,
                      const std::function<void(JsonWriter&)>& more = {});
 
-// Nothing when the text is not a report of this program, with `error` saying why.
+// Reads a report as a stream: its header into `header` and its session records appended to
+// `records`, each checked as it is read (counts within its deals, money within what a session
+// reaches, the seed of its session number). Only the records are kept, whatever the size of
+// the text, and a text that is not a report is refused at its first wrong value. False, with
+// the records of this report taken off again and `error` saying where and why, when it is
+// not a report of this program.
+bool ReadJsonReport(std::istream& in, RunHeader& header, std::vector<SessionRecord>& records,
+                    std::string& error);
+// The same from a text.
 std::optional<Report> ReadJsonReport(std::string_view text, std::string& error);
 
 } // namespace qv::sim

@@ -1,10 +1,7 @@
 // quorvane-sim run: sessions of the test an options file describes.
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <memory>
+#include <vector>
 
 #include "Batch.h"
 #include "Commands.h"
@@ -14,6 +11,7 @@
 #include "RunSetup.h"
 #include "SettingsOverrides.h"
 #include "engine/Rng.h"
+#include "options/AtomicFile.h"
 
 namespace qv::sim {
 
@@ -27,37 +25,42 @@ bool PrepareSettings(const RunOptions& options, const std::string& path, Setting
     return CheckDealable(settings, path, err);
 }
 
-// The CSV file of the bankroll paths, written through a large buffer.
+// The CSV file of the bankroll paths, saved as every file is: into a temporary file that
+// replaces the named one only once the run has written it whole.
 class TraceFile {
 public:
     bool Open(const std::string& path, std::ostream& err) {
-        buffer_ = std::make_unique<char[]>(kBufferSize);
-        out_.rdbuf()->pubsetbuf(buffer_.get(), kBufferSize);
-        errno = 0;
-        out_.open(path, std::ios::binary | std::ios::trunc);
-        if (!out_) Failed("cannot write", path, err);
-        return static_cast<bool>(out_);
+        if (file_.Open(path).empty()) return true;
+        Failed("cannot write", path, err, file_.Reason());
+        return false;
     }
-    std::ostream& Stream() { return out_; }
-    // The last rows written and the file closed: false, said on err, when that failed.
+    std::ostream& Stream() { return file_.Stream(); }
+    // The last rows written and the file in place: false, said on err, when that failed.
     bool Close(const std::string& path, std::ostream& err) {
-        errno = 0;
-        out_.close();
-        if (!out_) Failed("cannot finish", path, err);
-        return static_cast<bool>(out_);
+        if (file_.Commit().empty()) return true;
+        Failed("cannot finish", path, err, file_.Reason());
+        return false;
     }
     static void Failed(const char* what, const std::string& path, std::ostream& err,
-                       int reason = errno) {
-        err << "quorvane-sim: " << what << " the trace file \"" << path << "\"";
-        if (reason != 0) err << ": " << std::strerror(reason);
-        err << "\n";
+                       const std::string& reason) {
+        err << "quorvane-sim: " << what << " the trace file \"" << path << "\": " << reason << "\n";
     }
 
 private:
-    static constexpr std::size_t kBufferSize = 1 << 20;
-    std::unique_ptr<char[]> buffer_;
-    std::ofstream out_;
+    AtomicFile file_;
 };
+
+// A trace must not replace what the run reads: its options file or its strategy chart.
+bool TraceOverInput(const std::string& trace, const std::vector<std::string>& inputs,
+                    std::ostream& err) {
+    for (const std::string& input : inputs)
+        if (SameFile(trace, input)) {
+            err << "quorvane-sim: the trace file \"" << trace << "\" is \"" << input
+                << "\", which the run reads; name another file for the trace\n";
+            return true;
+        }
+    return false;
+}
 
 BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
                    const std::string& dataDir, std::uint64_t seed) {
@@ -74,7 +77,8 @@ BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
 } // namespace
 
 int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.firstSession > UINT64_MAX - options.sessions) {
+    // The last session is firstSession + sessions - 1, which may be the largest number itself.
+    if (options.sessions - 1 > UINT64_MAX - options.firstSession) {
         err << "quorvane-sim: --first-session plus --sessions passes the largest session "
                "number\n";
         return kExitFailure;
@@ -100,7 +104,10 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
     BatchPlan plan = MakePlan(options, settings, dataDir, header.seed);
     TraceFile trace;
     if (!options.tracePath.empty()) {
-        if (!trace.Open(options.tracePath, err)) return kExitFailure;
+        const std::string chart = dataDir + "/chartdata/" + header.rules + ".dat";
+        if (TraceOverInput(options.tracePath, {header.optionsFile, chart}, err) ||
+            !trace.Open(options.tracePath, err))
+            return kExitFailure;
         plan.trace = &trace.Stream();
     }
     BatchResult result = RunBatch(plan);
@@ -109,7 +116,8 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
         return kExitFailure;
     }
     if (result.traceWriteError != 0) {
-        TraceFile::Failed("cannot write", options.tracePath, err, result.traceWriteError);
+        TraceFile::Failed("cannot write", options.tracePath, err,
+                          std::strerror(result.traceWriteError));
         err << "quorvane-sim: the run was stopped; it wrote no report\n";
         return kExitFailure;
     }

@@ -59,9 +59,15 @@ bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::
     NullView view;
     const Table table(view, 0, settings, dataDir);
     rules = RulesName(table.Options());
-    if (table.ChartInUse().Loaded()) return true;
-    err << "quorvane-sim: no strategy chart for the rules " << rules << ": "
-        << table.DataPath("chartdata/" + rules + ".dat") << " is missing or unreadable\n";
+    const ChartFault& fault = table.ChartFileFault();
+    if (fault.Ok()) return true;
+    const std::string file = table.DataPath("chartdata/" + rules + ".dat");
+    if (fault.kind == ChartFault::Kind::Unreadable)
+        err << "quorvane-sim: no strategy chart for the rules " << rules << ": " << file
+            << " is missing or unreadable\n";
+    else
+        err << "quorvane-sim: the strategy chart " << file << " cannot be played by: it "
+            << DescribeChartFault(fault) << "\n";
     return false;
 }
 

@@ -26,7 +26,11 @@ struct SessionRecord {
     double sumSquares = 0;  // sum over deals of (the deal's bankroll change) squared
     double flatResult = 0;  // sum over deals of the rows' results in bets: a one-bet-per-deal view
     double flatSquares = 0; // sum over deals of that result squared
-    std::uint64_t wins = 0; // deals the table counted as won
+    // Sums over deals of the squared distance from the session's mean: of the bankroll change,
+    // and of the one-bet result. The spread of each, with all its digits.
+    double changeSpread = 0;
+    double flatSpread = 0;
+    std::uint64_t wins = 0;   // deals the table counted as won
     std::uint64_t losses = 0; // deals the table counted as lost
     std::uint64_t longestWinStreak = 0;
     std::uint64_t longestLossStreak = 0;

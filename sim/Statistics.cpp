@@ -64,4 +64,18 @@ double StandardError(double sum, double sumOfSquares, double n) {
     return std::sqrt(variance / n);
 }
 
+void Moments::Combine(double n, double groupMean, double groupM2) {
+    if (n <= 0) return;
+    const double total = count + n;
+    const double d = groupMean - mean;
+    mean += d * (n / total);
+    m2 += groupM2 + d * d * (count * n / total);
+    count = total;
+}
+
+double Moments::StandardErrorOfMean() const {
+    if (count < 2) return 0;
+    return std::sqrt(std::max(0.0, m2) / (count - 1) / count);
+}
+
 } // namespace qv::sim

@@ -84,7 +84,29 @@ struct Share {
 };
 Share ShareOf(std::uint64_t count, std::uint64_t total);
 
-// Standard error of the mean of n values whose sum and sum of squares are given.
+// Standard error of the mean of n values whose sum and sum of squares are given. Taking the
+// square of the sum from the sum of squares loses the digits of a small spread about a large
+// mean: Moments keeps them.
 double StandardError(double sum, double sumOfSquares, double n);
+
+// The count, mean and sum of squared distances from the mean of values, taken one value at a
+// time (Welford's update) or a group at a time (Chan's combination of groups): neither
+// subtracts two large sums, so the spread keeps its digits however far the mean is from 0.
+struct Moments {
+    double count = 0;
+    double mean = 0;
+    double m2 = 0; // the sum of squared distances from the mean
+
+    void Add(double value) {
+        count += 1;
+        const double d = value - mean;
+        mean += d / count;
+        m2 += d * (value - mean);
+    }
+    // Takes in a group of n values of that mean and sum of squared distances.
+    void Combine(double n, double groupMean, double groupM2);
+    // The standard error of the mean, sqrt(variance / count); 0 for fewer than two values.
+    double StandardErrorOfMean() const;
+};
 
 } // namespace qv::sim

@@ -46,9 +46,10 @@ const std::array<SessionFigure, 16> kSessionFigures = {{
 Summary Summarise(const std::vector<SessionRecord>& sessions) {
     Summary s;
     s.sessions = sessions.size();
-    double sumSquares = 0;
+    // The deals' spreads, session by session in session order: a merge of split runs takes
+    // them in the same order as the one run, and gives the same figures.
+    Moments change, flatDeals;
     double flat = 0;
-    double flatSquares = 0;
     double units = 0;
     std::uint64_t upper = 0, lower = 0, broke = 0, ruined = 0;
     for (const SessionRecord& r : sessions) {
@@ -56,9 +57,12 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
         s.deals = SumUp(s.deals, r.deals);
         s.totalBet += r.totalBet;
         s.net += r.Net();
-        sumSquares += r.sumSquares;
         flat += r.flatResult;
-        flatSquares += r.flatSquares;
+        const double deals = AsDouble(r.deals);
+        if (r.deals != 0) {
+            change.Combine(deals, r.Net() / deals, r.changeSpread);
+            flatDeals.Combine(deals, r.flatResult / deals, r.flatSpread);
+        }
         if (r.initialUnit != 0) units += r.Net() / r.initialUnit;
         s.wins = SumUp(s.wins, r.wins);
         s.losses = SumUp(s.losses, r.losses);
@@ -73,10 +77,10 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
     const double n = AsDouble(s.deals);
     if (s.deals != 0) {
         s.perDeal = s.net / n;
-        s.perDealSe = StandardError(s.net, sumSquares, n);
+        s.perDealSe = change.StandardErrorOfMean();
         s.perUnitPerDeal = units / n;
         s.flatPerDeal = flat / n;
-        s.flatPerDealSe = StandardError(flat, flatSquares, n);
+        s.flatPerDealSe = flatDeals.StandardErrorOfMean();
     }
     if (s.totalBet != 0) s.perMoneyBet = s.net / s.totalBet;
     s.stoppedUpper = ShareOf(upper, s.sessions);

@@ -23,7 +23,9 @@ void TraceWriter::Write(const std::string& text) {
 
 bool TraceWriter::WaitForTurn(std::uint64_t session) {
     std::unique_lock lock(mutex_);
-    turn_.wait(lock, [&] { return abandoned_ || session < next_ + window_; });
+    // A session is never before the one being written; measured from it, so that the last
+    // session numbers do not wrap.
+    turn_.wait(lock, [&] { return abandoned_ || session - next_ < window_; });
     return !abandoned_;
 }
 

@@ -202,7 +202,7 @@ bool TCharts::FillChart(int decks, char dealerHits, char surrender, char noDas) 
     setWindowTitle(QString::fromLatin1(ChartTitle(decks, dealerHits, surrender, noDas)));
     const std::string file = ChartFile(decks, dealerHits, surrender, noDas);
     StrategyChart chart;
-    const bool read = ReadChartFile(file, chart) == kChartBytes;
+    const bool read = ReadChartFile(file, chart).Ok();
     for (int r = 0; r < kChartRows; ++r) {
         const std::string_view row(chart.cells.data() + r * kChartColumns, kChartColumns);
         QLabel* label = Cell(r);

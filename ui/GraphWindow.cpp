@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QChartView>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -18,8 +18,10 @@
 
 #include "ChartParts.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "Toolkit.h"
 #include "engine/NumberFormat.h"
+#include "options/AtomicFile.h"
 
 namespace qv::ui {
 
@@ -193,7 +195,7 @@ void TGraph::WriteSummary(double start) {
 // --- files ---
 
 bool TGraph::SavePicture(const QString& fileName) {
-    return view_->grab().save(fileName, "PNG");
+    return WritePictureFile(view_->grab().toImage(), fileName, "PNG").isEmpty();
 }
 
 bool TGraph::SaveData(const QString& fileName) const {
@@ -207,10 +209,9 @@ bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& f
                 FormatGeneral(b.low) + ',' + FormatGeneral(b.high) + ',' + FormatGeneral(b.last) +
                 '\n';
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(text.size());
-    return file.write(text.data(), size) == size && file.commit();
+    return WriteFileAtomically(QFile::encodeName(fileName).toStdString(),
+                               {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})
+        .empty();
 }
 
 void TGraph::SavePictureClick() {

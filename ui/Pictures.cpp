@@ -1,10 +1,14 @@
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include "Jpeg.h"
 #include "Toolkit.h"
+#include "options/AtomicFile.h"
 
 namespace qv::ui {
 
@@ -61,6 +65,22 @@ QImage BuiltInPicture(const QString& name) {
     const QString path = ":/pictures/" + name;
     if (IsJpegName(name)) return DecodeResource(path);
     return QImage(path);
+}
+
+QString WritePictureFile(const QImage& image, const QString& fileName, const char* format) {
+    QByteArray chosen =
+        format ? QByteArray(format) : QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(chosen.toLower())) chosen = "PNG";
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, chosen.constData()))
+        return QStringLiteral("Cannot make a %1 picture for \"%2\".").arg(chosen, fileName);
+    const std::string error =
+        WriteFileAtomically(QFile::encodeName(fileName).toStdString(),
+                            {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                             static_cast<std::size_t>(bytes.size())});
+    return QString::fromLocal8Bit(error.c_str());
 }
 
 } // namespace qv::ui

@@ -23,6 +23,13 @@ PictureResult ReadPictureFile(const QString& fileName);
 // The same, telling the user in an error box that names the file when it cannot be loaded.
 std::optional<QImage> LoadPictureFile(const QString& fileName);
 
+// Saves a picture as the programs save every file (options/AtomicFile.h): whole or not at all,
+// only over a regular file the user has not protected. The format is taken from the file's
+// suffix unless given ("PNG" when the suffix names none). Returns an empty text, or what went
+// wrong.
+QString WritePictureFile(const QImage& image, const QString& fileName,
+                         const char* format = nullptr);
+
 // A picture compiled into the program (":/pictures/<name>").
 QImage BuiltInPicture(const QString& name);
 

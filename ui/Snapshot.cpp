@@ -14,6 +14,7 @@
 #include "ChartsWindow.h"
 #include "GraphWindow.h"
 #include "HelpWindow.h"
+#include "Pictures.h"
 #include "SplashScreen.h"
 #include "StudyWindow.h"
 #include "TForm1.h"
@@ -52,9 +53,9 @@ QWidget* Chosen(AppWindows& w, const std::string& name) {
 bool Save(QWidget* window, const std::string& file) {
     window->show();
     ProcessMessages();
-    const bool saved = window->grab().save(QString::fromStdString(file));
-    if (!saved) std::fprintf(stderr, "quorvane: cannot write %s\n", file.c_str());
-    return saved;
+    const QString error = WritePictureFile(window->grab().toImage(), QString::fromStdString(file));
+    if (!error.isEmpty()) std::fprintf(stderr, "quorvane: %s\n", qPrintable(error));
+    return error.isEmpty();
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include "ChartParts.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "engine/Table.h"
 
 namespace qv::ui {
@@ -248,7 +249,7 @@ void StudyCharts::DrawFan(const std::vector<sim::FanPoint>& system,
 }
 
 bool StudyCharts::SavePicture(const QString& fileName) {
-    return grab().save(fileName, "PNG");
+    return WritePictureFile(grab().toImage(), fileName, "PNG").isEmpty();
 }
 
 } // namespace qv::ui

@@ -12,6 +12,7 @@
 #include "TopBar.h"
 #include "betting/HitLimitWindow.h"
 #include "engine/NumberFormat.h"
+#include "options/DataFolders.h"
 #include "options/OptionsFile.h"
 #include "options/StrategyWindow.h"
 #include "ui/SplashScreen.h"
@@ -45,7 +46,8 @@ TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
     BuildMenu();
     picture_ = QImage(640, 414, QImage::Format_RGB32);
     picture_.fill(QColor(0, 100, 40));
-    table_ = std::make_unique<Table>(*this, seed, DefaultSettings());
+    table_ =
+        std::make_unique<Table>(*this, seed, DefaultSettings(), std::string(), ShippedDataFolder());
     const PictureResult background = ReadPictureFile("bg1.jpg");
     if (background.error.isEmpty())
         picture_ = background.image.convertToFormat(QImage::Format_RGB32);
@@ -179,6 +181,17 @@ void TForm1::Alarm() {
     windows_.HitLimit->SetAudibleCheck(
         [this] { return windows_.Strategy == nullptr || windows_.Strategy->AlarmOn(); });
     windows_.HitLimit->Alarm();
+}
+
+void TForm1::ChartRefused(std::string_view file, const ChartFault& fault, bool shipped) {
+    QString text = QStringLiteral("The strategy chart \"%1\" %2.")
+                       .arg(ToQString(file), QString::fromStdString(DescribeChartFault(fault)));
+    text += shipped ? QStringLiteral("\nThe table plays by the chart Quorvane ships for these "
+                                     "rules; your file is left as it is.")
+                    : QStringLiteral("\nThe table has no chart for these rules.");
+    if (text == chartRefusal_) return;
+    chartRefusal_ = text;
+    ShowError(text);
 }
 
 void TForm1::Strategy1Click() {

@@ -72,6 +72,7 @@ public:
     void SetEnabled(MenuItem item, bool enabled) override;
     void ProcessMessages() override;
     void Alarm() override;
+    void ChartRefused(std::string_view file, const ChartFault& fault, bool shipped) override;
 
     // Writes the texts and numbers that were set while the window was busy.
     void FlushNumbers();
@@ -110,6 +111,9 @@ protected:
     void FormClose() override;
 
 private:
+    // The last damaged chart the user was told of, so that each start of a test from it does
+    // not say it again.
+    QString chartRefusal_;
     // A slot for a button or menu command: the typed bet is taken, then the command runs.
     template <class F> auto Command(F command) {
         return Handler([this, command] {

@@ -141,6 +141,44 @@ TEST(Betting, BetTrackingCapAndResetPoint) {
     EXPECT_EQ(t.table.Bets().CurrentBet, 10);
 }
 
+// Bets of a third of a unit more than a whole number: the count is kept in single precision,
+// so three steps of 10/3 units make exactly 10, as the user counts them.
+TEST(Betting, BetTrackingReachesItsResetPointInThirdsOfAUnit) {
+    struct Case {
+        const char* unit;
+        int minimum, ceiling, roundOff;
+        std::initializer_list<float> deals; // player 1's results, one deal each
+        float count;                        // after the deals
+        const char* q4;
+    };
+    const Case cases[] = {
+        {"3", 10, 10, 0, {1, 1, 1}, 0, "Reset at bet tracking point."},
+        {"6", 20, 10, 0, {1, 1, 1}, 0, "Reset at bet tracking point."},
+        {"3", 10, 20, 0, {1, 1, 1, 1, 1, 1}, 0, "Reset at bet tracking point."},
+        {"3", 10, 10, 0, {1, -1, 1, 1}, 20.0f / 3, ""},
+        {"3", 10, 10, 0, {-1, -1, -1}, -10, ""},
+        {"3", 10, 10, 1, {1, 1, 1}, 9, "Adjusted bet for bet tracking point."}, // 3, 6, 9
+        {"3", 10, 10, 1, {1, 1, 1, 1}, 0, "Reset at bet tracking point."},
+    };
+    for (const Case& c : cases) {
+        SettingsImage s = BettingSettings(c.unit, c.minimum, 250);
+        s[kProgressionOffset + prog::ProgEnable] = 0;
+        test::SetTrack(s, track::BTEnable, 1);
+        test::SetTrack(s, track::BetCeiling, c.ceiling);
+        test::SetTrack(s, track::RoundOff, c.roundOff);
+        Armed t(s);
+        for (float result : c.deals)
+            Settle(t.table, t.view, {result});
+        const std::string name = std::string("$") + c.unit + " units, ceiling " +
+                                 std::to_string(c.ceiling) + ", round-off " +
+                                 std::to_string(c.roundOff) + ", " +
+                                 std::to_string(c.deals.size()) + " deals";
+        EXPECT_EQ(t.table.Bets().BetTrackCount, c.count) << name;
+        EXPECT_EQ(t.Q(Ctl::Q4), c.q4) << name;
+        EXPECT_EQ(t.view.Caption(Ctl::test8), FormatGeneral(static_cast<double>(c.count))) << name;
+    }
+}
+
 TEST(Betting, RoundOffTruncatesEachAddition) {
     struct Case {
         float start, result, expected;

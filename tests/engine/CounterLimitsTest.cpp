@@ -134,9 +134,9 @@ TEST(CounterLimits, WinLossTrackingCountOfHugeSequences) {
     }
 }
 
-// Bet tracking after a long losing run: a count of a hundred million units lost still moves
-// by every unit won.
-TEST(CounterLimits, BetTrackingCountFarBelowZeroStillCountsEachUnit) {
+// Bet tracking after a long losing run: the single-precision count far below zero no longer
+// moves by a unit, and stays there without wrapping or failing; a bet keeps its size.
+TEST(CounterLimits, BetTrackingCountFarBelowZeroStaysWhereItIs) {
     SettingsImage s = BettingSettings();
     s[kProgressionOffset + prog::ProgEnable] = 0;
     test::SetTrack(s, track::BTEnable, 1);
@@ -144,11 +144,11 @@ TEST(CounterLimits, BetTrackingCountFarBelowZeroStillCountsEachUnit) {
     for (int roundOff : {0, 1}) {
         test::SetTrack(s, track::RoundOff, roundOff);
         Armed t(s);
-        test::Money(t.table).BetTrackCount = -1e8;
-        Settle(t.table, t.view, {1});
-        Settle(t.table, t.view, {1.5f});
-        // rounded off, each deal's count is cut toward zero
-        EXPECT_EQ(t.table.Bets().BetTrackCount, roundOff ? -1e8 + 3 : -1e8 + 2.5) << roundOff;
+        test::Money(t.table).BetTrackCount = -1e8f;
+        for (float result : {1.0f, 1.5f, -1.0f})
+            Settle(t.table, t.view, {result});
+        EXPECT_EQ(t.table.Bets().BetTrackCount, -1e8f) << roundOff;
+        EXPECT_EQ(t.table.Bets().CurrentBet, 10) << roundOff;
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include "FullDisk.h"
 #include "RecordingView.h"
 #include "TableAccess.h"
 #include "betting/Records.h"
@@ -84,15 +85,12 @@ TEST(OptionsFile, FailedSaveLeavesThePreviousFileIntact) {
     ASSERT_EQ(WriteFileAtomically(file, previous), "");
     EXPECT_EQ(ReadAll(file), previous);
 
-    // A full disk, as the file-size limit makes it: nothing past 100 bytes can be written.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const std::string error = WriteFileAtomically(file, std::vector<std::uint8_t>(663, 7));
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    // A full disk: nothing past 100 bytes can be written.
+    std::string error;
+    {
+        const test::FullDisk full(100);
+        error = WriteFileAtomically(file, std::vector<std::uint8_t>(663, 7));
+    }
     EXPECT_NE(error.find("mine.sav"), std::string::npos) << error;
     EXPECT_EQ(ReadAll(file), previous);
     for (const auto& entry : fs::directory_iterator(folder.Path())) // no temporary file left
@@ -100,6 +98,109 @@ TEST(OptionsFile, FailedSaveLeavesThePreviousFileIntact) {
                     entry.path().filename() == "chartdata");
 
     EXPECT_NE(WriteFileAtomically(folder.Path("no/such/folder.sav"), previous), "");
+}
+
+// A save replaces only a regular file the user has not protected: a pipe, a device, a folder
+// (or a link to one) stays what it was, and the user is told why.
+TEST(AtomicFile, ReplacesOnlyRegularFilesTheUserHasNotProtected) {
+    TempFolder folder;
+    const std::string pipe = folder.Path("pipe"), device = folder.Path("device");
+    const std::string link = folder.Path("link"), locked = folder.Path("locked.sav");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink(pipe, link);
+    WriteBytes(locked, {1, 2, 3});
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    // A device node of our own (as /dev/null is), where the system lets us make one.
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    std::vector<Case> cases = {
+        {pipe, "it is a pipe, not a regular file"},
+        {link, "it is a pipe, not a regular file"},
+        {folder.Path("chartdata"), "it is a folder, not a regular file"},
+        {locked, "Permission denied"}, // for the superuser too
+    };
+    if (haveDevice) cases.push_back({device, "it is a device, not a regular file"});
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteFileAtomically(c.path, std::vector<std::uint8_t>(663, 7)),
+                  "Cannot write \"" + c.path + "\": " + c.says);
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_directory(folder.Path("chartdata")));
+    EXPECT_EQ(ReadAll(locked), (std::vector<std::uint8_t>{1, 2, 3}));
+    if (haveDevice) {
+        EXPECT_TRUE(fs::is_character_file(device));
+    }
+    for (const auto& entry : fs::directory_iterator(folder.Path())) // no temporary file left
+        EXPECT_EQ(entry.path().filename().string().find(kSaveSuffix), std::string::npos);
+}
+
+// A new file gets 0666 less the user's umask; a replaced file keeps its mode.
+TEST(AtomicFile, NewFilesTakeTheUmaskAndReplacedFilesKeepTheirMode) {
+    TempFolder folder;
+    const std::vector<std::uint8_t> bytes(10, 1);
+    const mode_t before = ::umask(077);
+    EXPECT_EQ(WriteFileAtomically(folder.Path("private.csv"), bytes), "");
+    ::umask(022);
+    EXPECT_EQ(WriteFileAtomically(folder.Path("shared.csv"), bytes), "");
+    fs::permissions(folder.Path("shared.csv"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(WriteFileAtomically(folder.Path("shared.csv"), bytes), "");
+    ::umask(before);
+    const auto mode = [&](const char* name) {
+        return static_cast<int>(fs::status(folder.Path(name)).permissions());
+    };
+    EXPECT_EQ(mode("private.csv"), 0600);
+    EXPECT_EQ(mode("shared.csv"), 0640);
+}
+
+// A save that was cut off (the program killed) left its temporary file beside the file; the
+// next save into that folder removes such files once they are old, and nothing else.
+TEST(AtomicFile, SavingSweepsTheStaleTemporaryFilesOfCutOffSaves) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        bool old, removed;
+    };
+    const Case cases[] = {
+        {"trace.csv.saving-Ab3dE9", true, true},   {"graph.png.saving-q7Rt2z", true, true},
+        {"trace.csv.saving-Zz9Zz9", false, false}, // maybe another program's save going on
+        {"notes.sav.k3Jd9Q", true, false},         // a name only the data folder's sweep knows
+        {"report.json.saving-abc", true, false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder.Path(c.name), {1});
+        if (c.old)
+            fs::last_write_time(folder.Path(c.name),
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    EXPECT_EQ(WriteFileAtomically(folder.Path("new.csv"), std::vector<std::uint8_t>{2}), "");
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(folder.Path(c.name)), !c.removed) << c.name;
+}
+
+// A file written as a stream appears whole when committed, and not at all when abandoned.
+TEST(AtomicFile, AStreamedFileReplacesTheOldOneOnlyWhenCommitted) {
+    TempFolder folder;
+    const std::string file = folder.Path("trace.csv");
+    WriteBytes(file, {'o', 'l', 'd'});
+    {
+        AtomicFile abandoned;
+        ASSERT_EQ(abandoned.Open(file), "");
+        abandoned.Stream() << std::string(200000, 'x');
+    }
+    EXPECT_EQ(ReadAll(file), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    AtomicFile saved;
+    ASSERT_EQ(saved.Open(file), "");
+    saved.Stream() << "new";
+    EXPECT_EQ(ReadAll(file).size(), 3u);
+    EXPECT_EQ(ReadAll(file)[0], 'o');
+    EXPECT_EQ(saved.Commit(), "");
+    EXPECT_EQ(ReadAll(file), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 }
 
 // A test started from a default options file written for each case.

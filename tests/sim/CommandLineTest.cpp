@@ -32,6 +32,9 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
     const std::string shortFile = WriteBytes("short.sav", std::vector<std::uint8_t>(40, 1));
     const std::string notJson = WriteText("a.json", "{\"program\": \"quorvane-sim\"");
     std::filesystem::create_directories(Path("nocharts/chartdata"));
+    std::filesystem::create_directories(Path("damaged/chartdata"));
+    WriteText("damaged/chartdata/6sdn.dat", std::string(20, 'H'));
+    WriteText("damaged/chartdata/6hdn.dat", std::string(280, '\xff'));
     const std::string good = test::ShippedOptions();
 
     struct Case {
@@ -54,6 +57,17 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
          1,
          "no strategy chart for the rules 6sdn: " + Path("nocharts") +
              "/chartdata/6sdn.dat is missing or unreadable"},
+        {{"run", good, "--data", Path("damaged"), "--seed", "1"},
+         1,
+         "the strategy chart " + Path("damaged") +
+             "/chartdata/6sdn.dat cannot be played by: it holds 20 bytes, a chart 280"},
+        {{"run", good, "--data", Path("damaged"), "--rules", "6hdn"},
+         1,
+         "6hdn.dat cannot be played by: it holds the byte 0xFF at byte 0, row 0 (pair A-A) "
+         "column 0 (dealer 2), where that row holds only Y, N or r"},
+        {{"compare", good, "--flat", "--data", Path("damaged")},
+         1,
+         "6sdn.dat cannot be played by: it holds 20 bytes"},
         {{"run", good, "--deals", "0"}, 2, "--deals: 0 is less than 1"},
         {{"run", good, "--deals", "lots"}, 2, "--deals: not a whole number: lots"},
         {{"run", good, "--sessions", "-3"}, 2, "--sessions: not a whole number: -3"},

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <thread>
 
 #include "../engine/TableAccess.h"
 #include "SimFixture.h"
 #include "engine/Table.h"
 #include "sim/Compare.h"
-#include "sim/JsonReader.h"
 #include "sim/PairedFigures.h"
 #include "sim/SessionWatch.h"
 #include "sim/SettingsOverrides.h"
@@ -39,13 +40,6 @@ SettingsImage Flat(SettingsImage s) {
     return s;
 }
 
-const JsonValue& Member(const JsonValue& v, std::string_view key) {
-    const JsonValue* m = v.Find(key);
-    EXPECT_NE(m, nullptr) << key;
-    static const JsonValue none;
-    return m ? *m : none;
-}
-
 TEST_F(Compare, SidesThatDealAlikeDifferByExactlyNothing) {
     const std::string martingale = WriteSettings("martingale.sav", test::Martingale());
     // The shipped defaults bet flat already: flat betting on them deals the same money.
@@ -57,18 +51,15 @@ TEST_F(Compare, SidesThatDealAlikeDifferByExactlyNothing) {
         args.insert(args.begin() + 1, files.begin(), files.end());
         const test::Outcome o = Sim(args);
         ASSERT_EQ(o.status, 0) << o.err;
-        std::string error;
-        const auto doc = ParseJson(o.out, error);
-        ASSERT_TRUE(doc) << error;
-        const JsonValue& sides = Member(*doc, "sides");
-        ASSERT_EQ(sides.items.size(), 2u);
-        EXPECT_EQ(Member(sides.items[0], "signature").text,
-                  Member(sides.items[1], "signature").text);
-        const JsonValue& difference = Member(*doc, "differences").items.at(0);
+        const auto doc = nlohmann::json::parse(o.out);
+        const auto& sides = doc.at("sides");
+        ASSERT_EQ(sides.size(), 2u);
+        EXPECT_EQ(sides[0].at("signature"), sides[1].at("signature"));
+        const auto& difference = doc.at("differences").at(0);
         for (const ComparedFigure& f : kComparedFigures) {
-            const JsonValue& d = Member(difference, f.key);
-            EXPECT_EQ(Member(d, "difference").AsDouble(), 0.0) << f.key << " " << files[1];
-            EXPECT_EQ(Member(d, "paired_se").AsDouble(), 0.0) << f.key << " " << files[1];
+            const auto& d = difference.at(std::string(f.key));
+            EXPECT_EQ(d.at("difference").get<double>(), 0.0) << f.key << " " << files[1];
+            EXPECT_EQ(d.at("paired_se").get<double>(), 0.0) << f.key << " " << files[1];
         }
     }
 }
@@ -93,6 +84,32 @@ TEST_F(Compare, AProgressionMeetsTheCardsOfFlatBettingAndPairingIsMorePrecise) {
         const Difference d = DifferenceOf(f, system, flat);
         EXPECT_GT(d.pairedSe, 0) << key;
         EXPECT_LT(d.pairedSe, d.unpairedSe) << key;
+    }
+}
+
+// Sides that differ in what decides the cards start from the same seeds but do not meet the
+// same cards: the report says so; sides that differ only in their bets do not need it said.
+TEST_F(Compare, TheReportSaysWhenTheSidesDoNotMeetTheSameCards) {
+    const std::string martingale = WriteSettings("martingale.sav", test::Martingale());
+    auto changed = [&](const char* name, int offset, int value) {
+        SettingsImage s = test::Martingale();
+        s[offset] = static_cast<std::uint8_t>(value);
+        return WriteSettings(name, s);
+    };
+    const std::string said = "The sides differ in their rules, players, decks or penetration";
+    const std::pair<std::string, bool> cases[] = {
+        {"--flat", false},
+        {changed("decks.sav", game::NumDecks, 8), true},
+        {changed("players.sav", game::NumPlayers, 3), true},
+        {changed("soft17.sav", game::DlrOptions, 1), true},
+        {changed("depth.sav", game::Penetration, 60), true},
+        {changed("limits.sav", game::BetULim, 100), false},
+    };
+    for (const auto& [other, differ] : cases) {
+        const test::Outcome o = Sim({"compare", martingale, other, "--sessions", "3", "--deals",
+                                     "100", "--seed", "2", "--no-progress"});
+        ASSERT_EQ(o.status, 0) << other << o.err;
+        EXPECT_EQ(o.out.find(said) != std::string::npos, differ) << other << "\n" << o.out;
     }
 }
 

@@ -4,17 +4,19 @@
 
 #include <sstream>
 
-#include "sim/JsonReader.h"
+#include "sim/Hashing.h"
 #include "sim/Merge.h"
 #include "sim/ReportJson.h"
 
 namespace qv::sim {
 namespace {
 
+constexpr std::uint64_t kMasterSeed = 18446744073709551615ull;
+
 SessionRecord Record(std::uint64_t session, double final) {
     SessionRecord r;
     r.session = session;
-    r.seed = 0xFFFFFFFFFFFFFFF1ull - session; // beyond what a double holds exactly
+    r.seed = SplitMix64(kMasterSeed, session); // beyond what a double holds exactly
     r.deals = 1000 + session;
     r.startBankroll = 1000;
     r.finalBankroll = final;
@@ -22,7 +24,9 @@ SessionRecord Record(std::uint64_t session, double final) {
     r.totalBet = 11234.5;
     r.sumSquares = 0.1 + 0.2; // not a short decimal
     r.flatResult = -1e-300;
-    r.flatSquares = 123456789.123456789;
+    r.flatSquares = 1234.56789123456789;
+    r.changeSpread = 0.1 + 0.7;
+    r.flatSpread = 1e-3;
     r.wins = 430;
     r.losses = 480 + session;
     r.longestWinStreak = 9;
@@ -40,7 +44,7 @@ SessionRecord Record(std::uint64_t session, double final) {
 
 Report SampleReport(std::uint64_t first, std::uint64_t count) {
     Report report;
-    report.header = {"my.sav", 0xDEADBEEFCAFEF00Dull, "6sdn", 18446744073709551615ull, 5000};
+    report.header = {"my.sav", 0xDEADBEEFCAFEF00Dull, "6sdn", kMasterSeed, 5000};
     for (std::uint64_t s = first; s < first + count; ++s)
         report.sessions.push_back(Record(s, 1000 + 17.25 * static_cast<double>(s) - 300));
     return report;
@@ -68,6 +72,8 @@ TEST(ReportJson, ReadsBackExactlyWhatWasWritten) {
         EXPECT_EQ(b.sumSquares, a.sumSquares);
         EXPECT_EQ(b.flatResult, a.flatResult);
         EXPECT_EQ(b.flatSquares, a.flatSquares);
+        EXPECT_EQ(b.changeSpread, a.changeSpread);
+        EXPECT_EQ(b.flatSpread, a.flatSpread);
         EXPECT_EQ(b.stop, a.stop);
         EXPECT_EQ(b.signature, a.signature);
     }
@@ -95,6 +101,11 @@ TEST(ReportJson, RefusesWhatIsNotAReport) {
         {"a record without its wins", replaced("\"wins\": 430, ", ""), "\"wins\""},
         {"a negative count", replaced("\"wins\": 430", "\"wins\": -430"), "\"wins\""},
         {"an unknown stop", replaced("\"stop\": \"lower\"", "\"stop\": \"maybe\""), "stop"},
+        // refused where the value passes what any report holds, before it is kept whole
+        {"a name of two million letters",
+         replaced("\"my.sav\"", "\"" + std::string(2 << 20, 'a') + "\""),
+         "line 4: a value longer than 1048576 characters"},
+        {"an array for an object", "[" + good + "]", "not a report"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -140,21 +151,73 @@ TEST(Merge, RefusesOverlapsAndOtherTestsAndNotesGaps) {
     EXPECT_EQ(notes[0], "sessions 2 to 4 are in no report");
 }
 
-TEST(JsonReader, ReadsNestedValuesAndEscapes) {
+// A record no session can leave: refused with the session and the field, before its figures
+// are summed.
+TEST(ReportJson, RefusesImpossibleRecords) {
+    const std::string good = Json(SampleReport(0, 2));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const auto at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        t.replace(at, from.size(), to);
+        return t;
+    };
+    struct Case {
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {replaced("\"deals\": 1000,", "\"deals\": 18446744073709551615,"),
+         "session 0: \"deals\" 18446744073709551615 is more than the 5000 deals"},
+        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 49: session 0: \"wins\" 1430"},
+        {replaced("\"losses\": 480,", "\"losses\": 18446744073709551615,"),
+         "session 0: \"losses\" 18446744073709551615 and \"wins\" 430 are more than"},
+        {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1e308,"),
+         "session 0: \"final_bankroll\" 1e+308 is beyond what a session reaches"},
+        {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1600,"),
+         "do not hold the starting and final bankrolls"},
+        {replaced("\"total_bet\": 11234.5,", "\"total_bet\": -672670,"),
+         "\"total_bet\" -672670 is below zero"},
+        {replaced("\"longest_loss_streak\": 11,", "\"longest_loss_streak\": 481,"),
+         "\"longest_loss_streak\" is longer than its losses"},
+        {replaced("\"session\": 1,", "\"session\": 0,"), "sessions are not in increasing order"},
+        {replaced("\"session\": 1,", "\"session\": 7,"), "session 7: \"seed\" is not"},
+        {replaced("\"sessions\": 2,", "\"sessions\": 3,"),
+         "it says it holds 3 sessions and holds 2"},
+        {replaced("\"upper_resets\": 2,", "\"upper_resets\": 2, \"upper_resets\": 2,"),
+         "\"upper_resets\" given twice"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReadJsonReport(c.text, error)) << c.says;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.says << "\n" << error;
+    }
+}
+
+// Strings as JSON has them: a name re-written with \u escapes, as other programs write it, reads
+// back as the same name; an escape JSON does not have is refused.
+TEST(ReportJson, ReadsEveryEscapeOfJsonAndNoOther) {
+    Report report = SampleReport(0, 1);
+    report.header.optionsFile = "syst\xc3\xa8me \"\\\t.sav";
+    const std::string text = Json(report);
+    EXPECT_NE(text.find("\"syst\xc3\xa8me \\\"\\\\\\t.sav\""), std::string::npos) << text;
+    std::string escaped = text;
+    escaped.replace(escaped.find("syst\xc3\xa8me"), 8, "syst\\u00e8me");
     std::string error;
-    const auto v =
-        ParseJson(R"({"a": [1, -2.5e3, "x\"y\u0041"], "b": {"c": null, "d": true}})", error);
-    ASSERT_TRUE(v) << error;
-    const JsonValue* a = v->Find("a");
-    ASSERT_TRUE(a);
-    ASSERT_EQ(a->items.size(), 3u);
-    EXPECT_EQ(a->items[1].AsDouble(), -2500);
-    EXPECT_EQ(a->items[2].text, "x\"yA");
-    EXPECT_EQ(v->Find("b")->Find("d")->text, "true");
-    for (const char* bad : {"{", "[1,]", "{\"a\" 1}", "[1] 2", "\"open", "[01x]", ""}) {
-        EXPECT_FALSE(ParseJson(bad, error)) << bad;
+    const auto back = ReadJsonReport(escaped, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->header.optionsFile, report.header.optionsFile);
+    EXPECT_EQ(Json(*back), text);
+
+    for (const char* bad : {"\\x41", "\\u12", "\\ud800", "\\'"}) {
+        std::string t = text;
+        t.replace(t.find("syst"), 4, bad);
+        EXPECT_FALSE(ReadJsonReport(t, error)) << bad;
         EXPECT_EQ(error.rfind("line ", 0), 0u) << bad << ": " << error;
     }
+    // Bytes that are not UTF-8 in a name are written as U+FFFD: the report stays JSON.
+    report.header.optionsFile = "caf\xe9.sav";
+    EXPECT_TRUE(ReadJsonReport(Json(report), error)) << error;
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <nlohmann/json.hpp>
+
 #include "../engine/TableAccess.h"
 #include "SimFixture.h"
 #include "engine/Table.h"
 #include "sim/Hashing.h"
-#include "sim/JsonReader.h"
 #include "sim/SessionRunner.h"
 
 namespace qv::sim {
@@ -153,6 +155,20 @@ TEST_F(Run, SplitRunsMergeIntoTheReportOfOneRun) {
     EXPECT_NE(overlap.err.find("session 4 is in both"), std::string::npos) << overlap.err;
 }
 
+// The largest session number can be dealt, alone or as the last of a run, with its trace.
+TEST_F(Run, TheLastSessionNumbersCanBeDealt) {
+    const std::string file = WriteSettings("martingale.sav", test::Martingale());
+    for (const char* first : {"18446744073709551615", "18446744073709551612"}) {
+        const std::string sessions = first[19] == '5' ? "1" : "4";
+        const test::Outcome o =
+            Sim({"run", file, "--deals", "50", "--seed", "2", "--first-session", first,
+                 "--sessions", sessions, "--threads", "2", "--trace", Path("t.csv"), "--json"});
+        ASSERT_EQ(o.status, 0) << first << "\n" << o.err;
+        EXPECT_NE(o.out.find(std::string("\"first_session\": ") + first), std::string::npos);
+        EXPECT_NE(Read(Path("t.csv")).find("\n18446744073709551615,0,"), std::string::npos);
+    }
+}
+
 TEST_F(Run, TraceHoldsEachSessionsPathInSessionOrder) {
     const std::string file = WriteSettings("martingale.sav", test::Martingale());
     auto trace = [&](const char* threads, const char* name) {
@@ -165,13 +181,14 @@ TEST_F(Run, TraceHoldsEachSessionsPathInSessionOrder) {
     const auto [one, json] = trace("1", "one.csv");
     EXPECT_EQ(trace("4", "four.csv").first, one);
 
-    std::string error;
-    const auto report = ParseJson(json, error);
-    ASSERT_TRUE(report) << error;
+    const auto report = nlohmann::json::parse(json);
     std::string expected = "session,deal,bankroll\n";
-    for (const JsonValue& s : report->Find("per_session")->items) {
-        const std::string n = s.Find("session")->text;
-        const std::string final = s.Find("final_bankroll")->text;
+    for (const auto& s : report.at("per_session")) {
+        const std::string n = std::to_string(s.at("session").get<std::uint64_t>());
+        char text[40];
+        const std::string final(
+            text,
+            std::to_chars(text, text + sizeof text, s.at("final_bankroll").get<double>()).ptr);
         expected += n + ",0,1000\n";
         // Rows every 1000 deals, whose bankrolls the report does not hold, then the end.
         const std::size_t at = one.find(n + ",1000,");

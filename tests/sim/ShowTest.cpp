@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../engine/TableAccess.h"
 #include "SimFixture.h"
 #include "engine/Table.h"
@@ -175,6 +177,57 @@ TEST_F(Show, SaysWhatIsWrongWithAFileThatIsNotAnOptionsFile) {
         if (const auto at = says.find("PATH"); at != std::string::npos) says.replace(at, 4, path);
         EXPECT_NE((o.out + o.err).find(says), std::string::npos) << c.name << "\n"
                                                                  << o.out << o.err;
+    }
+}
+
+// A chart file that is not whole, or holds a letter its row may not hold, is not "found".
+TEST_F(Show, SaysThatADamagedChartIsNotPlayedBy) {
+    std::filesystem::create_directories(Path("data/chartdata"));
+    WriteText("data/chartdata/6sdn.dat", std::string(100, 'S'));
+    const test::Outcome o = Sim({"show", test::ShippedOptions(), "--data", Path("data")});
+    EXPECT_NE(o.out.find("  Strategy chart                   chartdata/6sdn.dat (DAMAGED in " +
+                         Path("data") +
+                         ": it holds 100 bytes, a chart 280; the table will not play by it)\n"),
+              std::string::npos)
+        << o.out;
+}
+
+// A unit below zero would bet negative amounts (a win costs, a loss pays): show says the
+// options window refuses it, and run will not deal it. A unit of 0 is the table's to handle.
+TEST_F(Show, AUnitBelowZeroIsRefused) {
+    struct Case {
+        const char* text;
+        int percent;
+        const char* says; // empty: not refused
+    };
+    const Case cases[] = {
+        {"-5", 0, "\"-5\" is a unit below zero (-5 dollars); the options window refuses it"},
+        {"-.1", 1, "\"-.1\" is a unit below zero (-0.1 percent)"},
+        {" -12x", 0, "\" -12x\" is a unit below zero (-12 dollars)"},
+        {"0", 0, ""},
+        {"-0", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SettingsImage s = DefaultSettings();
+        s[game::BetUnit] = static_cast<std::uint8_t>(c.percent);
+        s.SetText(game::BetUnitText, c.text);
+        const std::string file = WriteSettings("unit.sav", s);
+        const test::Outcome show = Sim({"show", file, "--data", test::ShippedData()});
+        const test::Outcome run =
+            Sim({"run", file, "--data", test::ShippedData(), "--deals", "10", "--seed", "1"});
+        if (*c.says == 0) {
+            EXPECT_EQ(show.out.find("below zero"), std::string::npos) << c.text << show.out;
+            EXPECT_EQ(run.status, 0) << c.text << run.err;
+            continue;
+        }
+        EXPECT_EQ(show.status, 1) << c.text;
+        EXPECT_NE(show.out.find(std::string("cannot be dealt: the Betting Unit text ") + c.says),
+                  std::string::npos)
+            << c.text << "\n"
+            << show.out;
+        EXPECT_EQ(run.status, 1) << c.text;
+        EXPECT_NE(run.err.find("these settings cannot be dealt"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
     }
 }
 

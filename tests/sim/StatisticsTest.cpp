@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/DealSums.h"
 #include "sim/Statistics.h"
 #include "sim/Summary.h"
 
@@ -114,6 +115,48 @@ TEST(Statistics, TotalsOfHugeSessionsStopAtTheTop) {
     EXPECT_EQ(s.upperResets, kTop);
     EXPECT_EQ(r.Resets(), kTop);
     EXPECT_GT(s.figures[0].mean, 1e19); // deals played, per session
+}
+
+// A small spread about a large mean: the spread is taken about the mean (Welford's update in a
+// session, Chan's combination of sessions), so it keeps its digits; the sum of squares less
+// the square of the sum would lose them all. Sessions dealt apart give the figures of one run.
+TEST(Statistics, TheSpreadOfDealsKeepsItsDigitsFarFromZero) {
+    auto session = [](std::uint64_t number, std::initializer_list<double> changes) {
+        DealSums sums(1e12);
+        double bankroll = 1e12;
+        for (double change : changes) {
+            DealOutcome deal;
+            deal.change = change;
+            deal.rows = {1, 0, 0, 0};
+            bankroll += change;
+            sums.Add(deal, bankroll);
+        }
+        SessionRecord r;
+        r.session = number;
+        r.deals = changes.size();
+        r.startBankroll = 1e12;
+        r.finalBankroll = bankroll;
+        sums.Fill(r);
+        return r;
+    };
+    const std::vector<SessionRecord> sessions = {session(0, {1e9 + 1, 1e9 + 2, 1e9 + 3}),
+                                                 session(1, {1e9 + 1, 1e9 + 2, 1e9 + 3})};
+    EXPECT_EQ(sessions[0].changeSpread, 2);
+    // Six changes of 1e9 + 1, 2, 3: a sum of squared distances 4 over 5, over 6 values.
+    const Summary s = Summarise(sessions);
+    EXPECT_NEAR(s.perDealSe, std::sqrt(0.8 / 6), 1e-12);
+    EXPECT_EQ(s.flatPerDealSe, 0);
+
+    Moments whole, split, other;
+    for (double v : {3.0, 7.0, 1e15 + 5, -2.5, 11.0})
+        whole.Add(v);
+    for (double v : {3.0, 7.0})
+        split.Add(v);
+    for (double v : {1e15 + 5, -2.5, 11.0})
+        other.Add(v);
+    split.Combine(other.count, other.mean, other.m2);
+    EXPECT_NEAR(split.m2, whole.m2, whole.m2 * 1e-15);
+    EXPECT_NEAR(split.mean, whole.mean, whole.mean * 1e-15);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
+#include "../engine/FullDisk.h"
 #include "SimFixture.h"
 
 namespace qv::sim {
@@ -59,22 +62,65 @@ TEST_F(WriteFailure, EveryCommandsOutputToAFullDiskIsAFailure) {
     }
 }
 
+// A full disk under the trace, as the file-size limit makes one: the run stops, writes no
+// report, and leaves no file behind.
 TEST_F(WriteFailure, TraceToAFullDiskStopsTheRun) {
     const std::string options = WriteSettings("martingale.sav", test::Martingale());
     struct Case {
         const char* deals; // rows of the trace: few wait in its buffer until the end
         const char* said;
     };
-    for (const Case& c : {Case{"10", "cannot finish the trace file \"/dev/full\": No space"},
-                          Case{"400000", "cannot write the trace file \"/dev/full\": No space"}}) {
-        const test::Outcome o =
-            test::Sim({"run", options, "--data", test::ShippedData(), "--deals", c.deals,
-                       "--sessions", "4", "--threads", "2", "--seed", "1", "--every", "1",
-                       "--trace", "/dev/full", "--no-progress"});
+    const std::string trace = Path("trace.csv");
+    for (const Case& c : {Case{"10", "cannot finish the trace file \""},
+                          Case{"400000", "cannot write the trace file \""}}) {
+        test::Outcome o;
+        {
+            const qv::test::FullDisk full(200);
+            o = test::Sim({"run", options, "--data", test::ShippedData(), "--deals", c.deals,
+                           "--sessions", "4", "--threads", "2", "--seed", "1", "--every", "1",
+                           "--trace", trace, "--no-progress"});
+        }
         EXPECT_EQ(o.status, 1) << c.deals;
-        EXPECT_NE(o.err.find(c.said), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.said + trace + "\": File too large"), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "") << "no report of a run whose trace is incomplete";
+        EXPECT_FALSE(std::filesystem::exists(trace));
     }
+}
+
+// The trace replaces only a regular file the user has not protected, and never a file the run
+// reads: its options file (under any name) or its strategy chart.
+TEST_F(WriteFailure, TheTraceNeverReplacesAnInputOrAProtectedFile) {
+    const std::string options = WriteSettings("martingale.sav", test::Martingale());
+    std::filesystem::create_symlink(options, Path("alias.sav"));
+    std::filesystem::copy(test::ShippedData(), Path("data"),
+                          std::filesystem::copy_options::recursive);
+    const std::string chart = Path("data/chartdata/6sdn.dat");
+    const std::string locked = WriteText("locked.csv", "mine");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+    struct Case {
+        std::string trace;
+        std::string says;
+    };
+    const Case cases[] = {
+        {options, "the trace file \"" + options + "\" is \"" + options + "\", which the run reads"},
+        {Path("alias.sav"), "which the run reads"},
+        {chart, "is \"" + chart + "\", which the run reads"},
+        {locked, "cannot write the trace file \"" + locked + "\": Permission denied"},
+        {Path("pipe"),
+         "cannot write the trace file \"" + Path("pipe") + "\": it is a pipe, not a regular file"},
+    };
+    const std::string before = Read(options), chartBefore = Read(chart);
+    for (const Case& c : cases) {
+        const test::Outcome o = test::Sim({"run", options, "--data", Path("data"), "--deals", "20",
+                                           "--seed", "1", "--trace", c.trace, "--no-progress"});
+        EXPECT_EQ(o.status, 1) << c.trace;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(Read(options), before);
+    EXPECT_EQ(Read(chart), chartBefore);
+    EXPECT_EQ(Read(locked), "mine");
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe")));
 }
 
 // The program itself, its standard output on a full disk, as a shell redirection makes it.

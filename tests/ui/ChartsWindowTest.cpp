@@ -52,7 +52,7 @@ TEST(ChartsWindow, FillsTheCellsFromTheChartFile) {
     ASSERT_TRUE(charts.FillChart(6, 1, 1, 0));
     EXPECT_EQ(charts.windowTitle(), "Basic Strategy Chart, 6 decks, H17, DAS, late surrender");
     StrategyChart chart;
-    ASSERT_EQ(ReadChartFile("chartdata/6hdl.dat", chart), kChartBytes);
+    ASSERT_TRUE(ReadChartFile("chartdata/6hdl.dat", chart).Ok());
     for (int r = 0; r < kChartRows; ++r) {
         const std::string row(chart.cells.data() + r * kChartColumns, kChartColumns);
         EXPECT_EQ(charts.Cell(r)->text().toStdString(), TCharts::CellText(row)) << r;

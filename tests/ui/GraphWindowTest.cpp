@@ -15,17 +15,26 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/BankrollHistory.h"
+#include "tests/engine/FullDisk.h"
 #include "tests/ui/ModalHelpers.h"
 #include "ui/GraphWindow.h"
 
 namespace qv::ui {
 namespace {
+
+QByteArray ReadBytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // A test as the table plays it: from a starting bankroll, won or lost bets of smallest..largest
 // a deal.
@@ -166,6 +175,53 @@ TEST(GraphWindow, SavesThePictureOfTheChart) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), graph.ChartView()->size() * graph.ChartView()->devicePixelRatio());
     EXPECT_FALSE(graph.SavePicture(dir.filePath("missing/graph.png")));
+}
+
+// The picture and the data are saved as every file is: a failed write (a full disk, as the
+// file-size limit makes it) leaves the previous file whole, a protected file keeps its bytes
+// and its mode, and a pipe is not replaced by a file.
+TEST(GraphWindow, SavesReplaceOnlyRegularFilesAndNeverBreakThePreviousOne) {
+    const Walk walk = RandomWalk(2000, 5);
+    TGraph graph;
+    graph.Refresh(walk.history, walk.start, 0, 900);
+    graph.show();
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("graph.png");
+    ASSERT_TRUE(graph.SavePicture(picture));
+    const QByteArray good = ReadBytes(picture);
+
+    bool savedOnFullDisk = true, newOnFullDisk = true;
+    {
+        const test::FullDisk full(1000);
+        savedOnFullDisk = graph.SavePicture(picture);
+        newOnFullDisk = graph.SavePicture(dir.filePath("new.png"));
+    }
+    EXPECT_FALSE(savedOnFullDisk);
+    EXPECT_FALSE(newOnFullDisk);
+    EXPECT_EQ(ReadBytes(picture), good);
+    EXPECT_FALSE(QFile::exists(dir.filePath("new.png")));
+
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QString data = dir.filePath("bankroll.csv");
+    for (const QString& file : {picture, data}) {
+        QFile(file).open(QIODevice::Append); // makes the data file
+        ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+    }
+    const QByteArray dataBefore = ReadBytes(data);
+    EXPECT_FALSE(graph.SavePicture(picture)); // for the superuser too
+    EXPECT_FALSE(graph.SaveData(data));
+    for (const QString& file : {picture, data}) // still 0444
+        EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(),
+                  std::filesystem::perms(0444))
+            << file.toStdString();
+    EXPECT_EQ(ReadBytes(picture), good);
+    EXPECT_EQ(ReadBytes(data), dataBefore);
+
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    EXPECT_FALSE(graph.SavePicture(pipe));
+    EXPECT_FALSE(graph.SaveData(pipe));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.toStdString()));
 }
 
 TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {

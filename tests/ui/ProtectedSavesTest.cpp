@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppFixture.h"
@@ -115,6 +116,22 @@ TEST_F(ProtectedSaves, OpeningAFileBehindAFolderThatCannotBeEnteredSaysWhy) {
     EXPECT_EQ(boxes, QStringList{"Cannot open the options file \"" + file +
                                  "\": Too many levels of symbolic links. No setting was changed."});
     fs::remove("loop");
+}
+
+// Open on a pipe: the window would wait for a writer for ever; it says what the name is and
+// changes nothing.
+TEST_F(ProtectedSaves, OpeningAPipeIsRefusedAtOnce) {
+    const QString pipe = QDir::current().absoluteFilePath("waiting.sav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    strategy->LoadOptionsData(kDefaultOptionsFile);
+    const int players = strategy->NPUpDown->value();
+    strategy->show();
+    const QStringList boxes = test::Answering(pipe, [&] { strategy->Open2->click(); });
+    strategy->hide();
+    EXPECT_EQ(boxes, QStringList{"Cannot open the options file \"" + pipe +
+                                 "\": it is a pipe, not a regular file. No setting was changed."});
+    EXPECT_EQ(strategy->NPUpDown->value(), players);
+    QFile::remove(pipe);
 }
 
 // What a save killed midway leaves: its temporary file beside the file it was to replace.

@@ -215,6 +215,18 @@ TEST_F(Options, UnitsAndPercentAreNeverChosenTogether) {
     EXPECT_EQ(s.BankRoll->ItemIndex(), 0);
 }
 
+// The unit's boxes take no minus sign: a unit below zero would bet negative amounts.
+TEST_F(Options, TheUnitBoxesRefuseAMinusSign) {
+    TStrategy& s = *strategy;
+    s.show();
+    for (QLineEdit* unit : {s.BUDollar, s.BUPercent}) {
+        unit->clear();
+        QTest::keyClicks(unit, "-5.5");
+        EXPECT_EQ(unit->text(), "5.5") << unit->objectName().toStdString();
+    }
+    s.hide();
+}
+
 TEST_F(Options, RunTestWithNewSettingsRestartsTheTest) {
     test::Inside(form->table()).LastDealTime -= 10;
     form->DealNowClick();

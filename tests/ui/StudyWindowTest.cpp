@@ -23,13 +23,13 @@
 #include "AppFixture.h"
 #include "ModalHelpers.h"
 #include "WindowDriver.h"
-#include "sim/JsonReader.h"
 #include "sim/RunSetup.h"
 #include "tests/sim/SimFixture.h"
 #include "ui/StudyCharts.h"
 #include "ui/StudyResults.h"
 #include "ui/StudyWindow.h"
 #include "ui/Toolkit.h"
+#include <nlohmann/json.hpp>
 
 namespace qv::test {
 namespace {
@@ -113,10 +113,8 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
         -1);
 
     // The bust rate shown is the run's risk of ruin.
-    std::string error;
-    const auto json = sim::ParseJson(report, error);
-    ASSERT_TRUE(json) << error;
-    const double ruin = *json->Find("totals")->Find("risk_of_ruin")->Find("share")->AsDouble();
+    const auto json = nlohmann::json::parse(report);
+    const double ruin = json.at("totals").at("risk_of_ruin").at("share").get<double>();
     const QString shown = study->Results()->Cell("risk_of_ruin", ui::StudyResults::kSystem)->text();
     EXPECT_TRUE(shown.startsWith(QString::number(100 * ruin, 'f', 2) + "% \u00b1 "))
         << shown.toStdString();
