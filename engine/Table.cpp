@@ -86,6 +86,7 @@ void Table::StartTest() {
         Shuffle();
     view.SetCaption(Ctl::bettotal, "");
     view.SetCaption(Ctl::ELabel, "");
+    ShowTestFigures();
 }
 
 } // namespace qv
