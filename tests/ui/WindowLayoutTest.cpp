@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <initializer_list>
+#include <vector>
 
 #include "AppFixture.h"
 #include "ui/AboutBox.h"
@@ -28,7 +30,31 @@
 namespace qv::ui {
 namespace {
 
-using WindowLayout = test::AppFixture;
+class WindowLayout : public test::AppFixture {
+protected:
+    // The program's windows besides the table, and those a test adds.
+    std::vector<std::pair<const char*, QWidget*>>
+    Windows(std::initializer_list<std::pair<const char*, QWidget*>> more = {}) {
+        std::vector<std::pair<const char*, QWidget*>> all = {
+            {"splash", &splash},
+            {"options", strategy.get()},
+            {"progression", progression.get()},
+            {"tracking", tracking.get()},
+            {"combinations", special.get()},
+            {"limit", hitLimit.get()},
+            {"about", &about},
+            {"charts", &charts},
+            {"systems", &systems},
+        };
+        all.insert(all.end(), more);
+        return all;
+    }
+
+    TSplashScreen splash;
+    TAboutBox about;
+    TCharts charts;
+    TSystems systems;
+};
 
 // The width a control needs to show its text whole. A push button's own size hint keeps a
 // minimum width of its style's, which says nothing of its text.
@@ -90,10 +116,6 @@ void ExpectCentredAndWhole(QWidget* window, const char* name) {
 }
 
 TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
-    TSplashScreen splash;
-    TAboutBox about;
-    TCharts charts;
-    TSystems systems;
     // The table with the widest texts it shows: the quick look's longest explanations, the
     // caption of an automatic run and of a missing chart.
     form->QWindowClick();
@@ -108,18 +130,7 @@ TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
     ExpectCentredAndWhole(form.get(), "table, missing chart");
 
     strategy->LoadOptionsData(kDefaultOptionsFile);
-    const std::pair<const char*, QWidget*> windows[] = {
-        {"splash", &splash},
-        {"options", strategy.get()},
-        {"progression", progression.get()},
-        {"tracking", tracking.get()},
-        {"combinations", special.get()},
-        {"limit", hitLimit.get()},
-        {"about", &about},
-        {"charts", &charts},
-        {"systems", &systems},
-    };
-    for (const auto& [name, window] : windows)
+    for (const auto& [name, window] : Windows())
         ExpectCentredAndWhole(window, name);
 }
 
@@ -134,24 +145,10 @@ TEST_F(WindowLayout, EveryWindowFitsASmallScreen) {
     ASSERT_TRUE(guide) << error.toStdString();
     THelpWindow help(*guide);
     TStudy study;
-    TAboutBox about;
-    TCharts charts;
-    TSystems systems;
-    const std::pair<const char*, QWidget*> windows[] = {
-        {"table", form.get()},
-        {"options", strategy.get()},
-        {"progression", progression.get()},
-        {"tracking", tracking.get()},
-        {"combinations", special.get()},
-        {"limit", hitLimit.get()},
-        {"about", &about},
-        {"charts", &charts},
-        {"systems", &systems},
-        {"graph", form->Graph()},
-        {"help", &help},
-        {"study", &study},
-    };
-    for (const auto& [name, window] : windows) {
+    for (const auto& [name, window] : Windows({{"table", form.get()},
+                                               {"graph", form->Graph()},
+                                               {"help", &help},
+                                               {"study", &study}})) {
         SCOPED_TRACE(name);
         window->show();
         QApplication::processEvents();
