@@ -53,8 +53,9 @@ public:
     void StartTypedBets();
     // Back in Tester mode: betting starts again from the settings.
     void StartTesterBets();
-    // Leaving the typed-bet box with that text.
-    void nextbetExit(std::string_view text);
+    // Leaving the typed-bet box with that text: the whole number typed, held within the table
+    // limits, is the bet and the unit. Returns the number as typed.
+    int nextbetExit(std::string_view text);
 
     // --- a deal ---
     // Settles player 1's rows of the deal in money and chooses the next bet; fills the

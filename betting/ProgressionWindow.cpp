@@ -90,6 +90,7 @@ TProgression::TProgression(QWidget* parent) : Window(parent) {
     BuildBottom();
     BuildPreview();
     shown_[0] = {prog::DefaultAction, prog::DefOption, -1, -1};
+    ScrollOnSmallScreens(); // the preview at the right is wider than a small screen has room
 }
 
 // --- layout ---
@@ -136,11 +137,13 @@ void TProgression::BuildAmount(int group, QWidget* parent, int x, int y, const Q
         row.action->addItem(item);
     row.action->setGeometry(x, y, 150, kRowHeight);
     row.action->setEnabled(false);
-    row.amount = AddBox("Option" + suffix, parent, x + 158, y, 40, true);
-    row.amount->setText("0");
+    // An amount is typed in units or stepped by half a unit, with the arrows beside the box or
+    // the arrow keys in it.
+    row.amount = AddBox("Option" + suffix, parent, x + 158, y, 40, false);
     row.amountUpDown = new SpinButton(prog::WLAmount.minimum, prog::WLAmount.maximum, parent);
     row.amountUpDown->setObjectName("UpDown" + suffix);
     row.amountUpDown->setGeometry(x + 198, y, 17, kRowHeight);
+    row.amountUpDown->Bind(row.amount, 0.5);
     row.units = AddLabel("units", parent, x + 220, y);
     row.units->setObjectName("unit" + suffix);
     row.units->hide();
@@ -280,6 +283,7 @@ void TProgression::SetSequence(int group) {
     const auto g = static_cast<std::size_t>(group);
     shown_[g] = Offsets(group);
     editing_[g] = false;
+    startAmount_[g] = 0;
     if (QPushButton* toLast = saveToLast_[g]) {
         const int n = groups_[g].count->Position();
         toLast->setText(n < 10 ? QStringLiteral("Save to steps %1\u201310").arg(n)
@@ -359,6 +363,7 @@ void TProgression::SaveButton(int group) {
     StoreStep(group, Offsets(group));
     EnableGroup(group, false);
     editing_[static_cast<std::size_t>(group)] = false;
+    startAmount_[static_cast<std::size_t>(group)] = 0;
     progEnable_->setChecked(true);
     RefreshPreview();
 }
@@ -376,6 +381,21 @@ void TProgression::DivideGuard(int group) {
         row.amountUpDown->SetPosition(1);
         row.amount->setText(".5");
     }
+}
+
+void TProgression::StartAmount(int group) {
+    const auto g = static_cast<std::size_t>(group);
+    Group& row = groups_[g];
+    const int action = row.action->currentIndex();
+    const int position = row.amountUpDown->Position();
+    if (!editing_[g] || action < 0 || action > kLastAction) return;
+    if (position != 0 && position != startAmount_[g]) return; // the user's amount stays
+    // In half units: 1 unit to set, increase or decrease by, a factor of 2 to multiply by.
+    // Divide starts at 0, which the divide guard makes half a unit.
+    static constexpr std::array<int, kLastAction + 1> kStart = {0, 2, 2, 2, 4, 0, 0};
+    startAmount_[g] = kStart[static_cast<std::size_t>(action)];
+    row.amountUpDown->SetPosition(startAmount_[g]);
+    ShowAmount(group);
 }
 
 void TProgression::ShowAmount(int group) {
@@ -414,6 +434,7 @@ void TProgression::EditClick(int group) {
 }
 
 void TProgression::ActionChange(int group) {
+    StartAmount(group);
     DivideGuard(group);
     SetUnits(group);
 }
@@ -427,6 +448,7 @@ void TProgression::SaveDefaultClick() {
     Group& row = groups_[0];
     StoreStep(0, shown_[0]);
     editing_[0] = false;
+    startAmount_[0] = 0;
     record_[prog::ProgReset] = static_cast<std::uint8_t>(prUpDown_->Position());
     record_[prog::StartBet] = static_cast<std::uint8_t>(sbUpDown_->Position());
     row.action->setEnabled(false);

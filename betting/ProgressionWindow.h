@@ -135,6 +135,8 @@ private:
     StepOffsets TableOffsets(int group, int n) const;
     void StoreStep(int group, const StepOffsets& at);
     void DivideGuard(int group);
+    // A new step's amount, where its action makes sense, when the action is chosen.
+    void StartAmount(int group);
     void ShowAmount(int group);
     // Whether the group is being edited and its controls differ from the step they show.
     bool Unsaved(int group) const;
@@ -154,6 +156,8 @@ private:
     // The step each group shows (group 0: the default action) and whether it is being edited.
     std::array<StepOffsets, 6> shown_{};
     std::array<bool, 6> editing_{};
+    // The amount a group's action started its step at (half units), until the user changes it.
+    std::array<int, 6> startAmount_{};
     std::array<QPushButton*, 6> saveToLast_{}; // groups 2 to 5
     std::function<SettingsImage()> gameSettings_;
     QTableWidget* preview_ = nullptr;

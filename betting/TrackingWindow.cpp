@@ -171,8 +171,8 @@ void TTracking::BuildMemos() {
     AddMemo("Memo2",
             "\n"
             "  For Win-Loss Tracking purposes,\n"
-            "  subtract the number of hands won \n"
-            "  from the number of hands the dealer  \n"
+            "  the count is the number of hands won\n"
+            "  less the number of hands the dealer\n"
             "  has won.\n"
             "\n"
             "  For example, a count of -2 means the \n"

@@ -30,12 +30,20 @@ void Betting::CheckPercent() {
     s_.UnitSize = std::max(i, 1.0f);
 }
 
-void Betting::nextbetExit(std::string_view text) {
-    s_.CurrentBet = static_cast<float>(StrToInt(text));
+int Betting::nextbetExit(std::string_view text) {
+    const int typed = StrToInt(text);
+    // A table takes no bet above its maximum or below its minimum, a typed one included.
+    float bet = static_cast<float>(typed);
+    if (bet > rules_.betHigh)
+        bet = rules_.betHigh;
+    else if (bet < rules_.betLow)
+        bet = rules_.betLow;
+    s_.CurrentBet = bet;
     s_.UnitSize = s_.CurrentBet;
     s_.BetUnits = 1.0f;
     s_.UnitPercent = 0;
     s_.ProgOn = s_.WLOn = s_.BTOn = false;
+    return typed;
 }
 
 } // namespace qv

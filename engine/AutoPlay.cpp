@@ -50,7 +50,9 @@ void Table::AutoBtnClick() {
     while (AutoBtnTag != 0)
         DealCards();
     shoe.CloseQuickDraws(true);
-    ShowPerHand();
+    // The figures the suspended graphics left alone, of the deal the run ended with.
+    view.SetNumber(Ctl::oldwinnings, Bets().BankRoll - Outcome.change);
+    ShowTestFigures();
     view.SetVisible(Ctl::Panel2, true);
 }
 
@@ -60,6 +62,7 @@ void Table::NormalPlay1Click() {
     view.SetChecked(MenuItem::Tester1, false);
     BackgroundFile[2] = '2';
     view.LoadBackground(BackgroundFile.data());
+    view.SetVisible(Ctl::Panel2, true); // the bar that holds the bet box
     view.SetVisible(Ctl::nextbet, true);
     TypedBet = FormatGeneral(Bets().CurrentBet);
     view.SetCaption(Ctl::nextbet, TypedBet);
@@ -125,9 +128,14 @@ void Table::StopAtLimit(StopLimit limit) {
     view.Alarm();
 }
 
-void Table::nextbetExit(std::string_view text) {
-    TypedBet = text;
-    betting_.nextbetExit(text);
+TypedBetHold Table::nextbetExit(std::string_view text) {
+    const int typed = betting_.nextbetExit(text);
+    const float bet = Bets().CurrentBet;
+    TypedBet = FormatGeneral(bet);
+    if (TypedBet != text) view.SetCaption(Ctl::nextbet, TypedBet);
+    if (static_cast<float>(typed) > bet) return TypedBetHold::ToMaximum;
+    if (static_cast<float>(typed) < bet) return TypedBetHold::ToMinimum;
+    return TypedBetHold::AsTyped;
 }
 
 } // namespace qv

@@ -63,13 +63,24 @@ void Table::ShowGraphicsText(Ctl control, std::string_view text) {
 void Table::ClearTable() {
     if (!view.LoadBackground(BackgroundFile.data())) return;
     view.ProcessMessages();
-    for (Ctl c :
-         {Ctl::dealer, Ctl::Label1, Ctl::Label4, Ctl::newwinnings, Ctl::counter1, Ctl::test8})
+    for (Ctl c : {Ctl::dealer, Ctl::Label4, Ctl::test8})
         view.SetCaption(c, "");
     Test8ShowsReset = false;
-    view.SetVisible(Ctl::Panel2, false);
     Vanish();
+    // The cards go; the figures of the test stay on show, and with them the bet box.
+    ShowTestFigures();
     view.ProcessMessages();
+}
+
+void Table::ShowTestFigures() {
+    if (quietView_) return;
+    view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
+    view.SetNumber(Ctl::counter1, static_cast<double>(HandsDealt));
+    view.SetNumber(Ctl::Label1, Bets().CurrentBet);
+    ShowPerHand();
+    view.SetNumber(Ctl::test5, static_cast<double>(Bets().WinProgCount));
+    view.SetNumber(Ctl::test6, static_cast<double>(Bets().LoseProgCount));
+    ShowTrackingPanel();
 }
 
 } // namespace qv

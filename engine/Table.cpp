@@ -87,6 +87,7 @@ void Table::StartTest() {
         Shuffle();
     view.SetCaption(Ctl::bettotal, "");
     view.SetCaption(Ctl::ELabel, "");
+    ShowTestFigures();
 }
 
 } // namespace qv

@@ -25,6 +25,9 @@
 
 namespace qv {
 
+// What became of a bet typed in Normal Play.
+enum class TypedBetHold : std::uint8_t { AsTyped, ToMaximum, ToMinimum };
+
 class Table {
 public:
     // A table ready for a test of the given settings; dataDir is the folder its data files
@@ -149,8 +152,9 @@ public:
         HandResult = rows;
         AdjustWinnings();
     }
-    // Leaving the typed-bet box with that text.
-    void nextbetExit(std::string_view text);
+    // Leaving the typed-bet box with that text. A bet outside the table limits is held to the
+    // nearer limit, and the box shows the bet taken.
+    TypedBetHold nextbetExit(std::string_view text);
 
     // --- what the front ends show of the table ---
     // The settings of the test the table is dealing.
@@ -189,6 +193,7 @@ public:
     void ForgetDeals() {
         History.Clear();
         HandsDealt = 0;
+        view.SetCaption(Ctl::oldwinnings, ""); // no deal of this test came before
     }
     // The text of the typed-bet box.
     const std::string& TypedBetText() const { return TypedBet; }
@@ -205,8 +210,12 @@ public:
     // Writes the text on that control while the graphics are on (test8 remembers whether it
     // shows the word "reset").
     void ShowGraphicsText(Ctl control, std::string_view text);
-    // The table picture reloaded, the cards and per-deal figures removed, the top bar hidden.
+    // The table picture reloaded and the cards and per-hand labels removed; the figures of the
+    // test stay on show.
     void ClearTable();
+    // Writes every figure of the test as it stands: bankroll, deals, next bet, per hand and
+    // the win and loss panel.
+    void ShowTestFigures();
 
 private:
     friend struct TableTestAccess; // tests set up states directly

@@ -127,7 +127,8 @@ void TStrategy::SaveAsClick() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("sav");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    SaveData(dialog.selectedFiles().first());
+    if (SaveData(dialog.selectedFiles().first()))
+        ShowSaved("the settings", dialog.selectedFiles().first());
 }
 
 void TStrategy::Open2Click() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 #include "options/OptionsFile.h"
@@ -34,6 +35,11 @@ public:
     // Loads a file into the controls and the other windows' records. With report set, a file
     // that cannot be opened or is short is reported; otherwise nothing is said.
     void LoadOptionsData(const QString& fileName, bool report = false);
+    // Loads the bytes of an options file, as loading the file does.
+    void LoadOptionsBytes(std::span<const std::uint8_t> bytes);
+    // The settings the window holds, as the next hand-over would save them; a window that has
+    // loaded none loads the default options file first.
+    SettingsImage SettingsShown();
     // A group's item index and the text of its first or second edit, in the image by field.
     void WriteGroupData(SettingsImage& s, const SettingsField& index, const SettingsField& text,
                         RadioGroup* group, QLineEdit* first, QLineEdit* second) const;

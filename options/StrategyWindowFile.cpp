@@ -136,6 +136,21 @@ void TStrategy::ReadGameOptions(const OptionsBytes& file) {
         BULUpDown->setValue(s[game::BetULim] == 0 ? 200 : s[game::BetULim]);
 }
 
+void TStrategy::LoadOptionsBytes(std::span<const std::uint8_t> bytes) {
+    const OptionsBytes options(bytes);
+    ReadGameOptions(options);
+    if (bytes.size() > static_cast<std::size_t>(kSpecialOffset)) {
+        std::istringstream in(std::string(bytes.begin() + kSpecialOffset, bytes.end()));
+        ReadRecords(in);
+    }
+    RefreshCopies();
+}
+
+SettingsImage TStrategy::SettingsShown() {
+    if (DlrOptions->ItemIndex() == -1) LoadOptionsData(DefaultFile());
+    return SettingsFromControls();
+}
+
 void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
     const FileBytes file = ReadOptionsBytes(fileName.toStdString());
     if (!file.opened) {
@@ -148,13 +163,7 @@ void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
                           .arg(fileName, why));
         return;
     }
-    const OptionsBytes options(file.bytes);
-    ReadGameOptions(options);
-    if (file.bytes.size() > static_cast<std::size_t>(kSpecialOffset)) {
-        std::istringstream in(std::string(file.bytes.begin() + kSpecialOffset, file.bytes.end()));
-        ReadRecords(in);
-    }
-    RefreshCopies();
+    LoadOptionsBytes(file.bytes);
     if (report && file.bytes.size() < static_cast<std::size_t>(kSettingsSize))
         ShowError(QStringLiteral("The options file \"%1\" holds only %2 of %3 bytes: the settings "
                                  "after its end were left as they were.")

@@ -104,6 +104,7 @@ void TGraph::BuildButtons() {
     for (QPushButton* button : {savePicture_, saveData_, close_})
         button->setAutoDefault(false);
     close_->setDefault(true);
+    SetCancelButton(close_);
     connect(savePicture_, &QPushButton::clicked, this, Handler([this] { SavePictureClick(); }));
     connect(saveData_, &QPushButton::clicked, this, Handler([this] { SaveDataClick(); }));
     connect(close_, &QPushButton::clicked, this, Handler([this] { CloseClick(); }));
@@ -219,6 +220,8 @@ void TGraph::SavePictureClick() {
         AskSaveFileName(this, "Save Picture", "bankroll.png", "PNG pictures (*.png)", "png");
     if (!file.isEmpty() && !SavePicture(file))
         ShowError("The picture could not be saved to " + file + ".");
+    else if (!file.isEmpty())
+        ShowSaved("the picture", file);
 }
 
 void TGraph::SaveDataClick() {
@@ -226,6 +229,8 @@ void TGraph::SaveDataClick() {
         AskSaveFileName(this, "Save Data", "bankroll.csv", "CSV files (*.csv)", "csv");
     if (!file.isEmpty() && !SaveData(file))
         ShowError("The data could not be saved to " + file + ".");
+    else if (!file.isEmpty())
+        ShowSaved("the data", file);
 }
 
 } // namespace qv::ui

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,8 +111,8 @@ THelpWindow::THelpWindow(HelpGuide guide, QWidget* parent)
     setWindowTitle("Quorvane Progression Tester Help");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setFont(SansFont(13));
-    setMinimumSize(600, 400);
-    resize(960, 660);
+    setMinimumSize(480, 360);
+    resize(960, 660); // within the screen when it opens
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName("HelpTabs");
@@ -126,16 +127,25 @@ THelpWindow::THelpWindow(HelpGuide guide, QWidget* parent)
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& source) { MarkContentsEntry(source); });
 
+    // The contents as wide as their longest entry needs; the guide takes the rest, and gives
+    // up its room first on a small screen.
     auto* splitter = new QSplitter;
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 660});
+    splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(splitter, 1);
     layout->addWidget(BuildButtons());
+
+    // Measured in the window's font, which the list has once it is in the window.
+    contents_->ensurePolished();
+    const QAbstractItemView* list = contents_; // where the width a column needs is public
+    const int contentsWidth = list->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                              contents_->verticalScrollBar()->sizeHint().width() + 24;
+    splitter->setSizes({std::max(300, contentsWidth), 660});
 }
 
 QWidget* THelpWindow::BuildContentsTab() {
@@ -143,6 +153,9 @@ QWidget* THelpWindow::BuildContentsTab() {
     contents_->setObjectName("HelpContents");
     contents_->setHeaderHidden(true);
     contents_->setRootIsDecorated(true);
+    // An entry is never cut short: one wider than the list scrolls.
+    contents_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    contents_->header()->setStretchLastSection(false);
     // The guide's title and its chapters (h1, h2) stand at the top; a section (h3) hangs under
     // the chapter before it.
     std::vector<std::pair<int, QTreeWidgetItem*>> open;
@@ -217,6 +230,7 @@ QWidget* THelpWindow::BuildButtons() {
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    SetCancelButton(close);
     return row;
 }
 

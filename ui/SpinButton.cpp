@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 namespace qv::ui {
 
@@ -32,11 +33,12 @@ void SpinButton::SetPosition(int position) {
     ShowInBox();
 }
 
-void SpinButton::Bind(QLineEdit* box) {
+void SpinButton::Bind(QLineEdit* box, double stepValue) {
     box_ = box;
+    stepValue_ = stepValue;
     box_->installEventFilter(this);
     connect(box_, &QLineEdit::textEdited, this, &SpinButton::BoxEdited);
-    connect(box_, &QLineEdit::editingFinished, this, &SpinButton::ShowInBox);
+    connect(box_, &QLineEdit::editingFinished, this, &SpinButton::BoxLeft);
     ShowInBox();
 }
 
@@ -46,15 +48,36 @@ void SpinButton::Click(bool up) {
 }
 
 void SpinButton::ShowInBox() {
-    if (box_ != nullptr) box_->setText(QString::number(position_));
+    if (box_ != nullptr) box_->setText(QString::number(position_ * stepValue_, 'g', 6));
 }
 
 void SpinButton::BoxEdited(const QString& text) {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < minimum_ || value > maximum_ || value == position_) return;
+    // A number of whole steps within the range; anything else waits for more typing, and
+    // leaving the box puts the position back in it.
+    const double steps = text.trimmed().toDouble(&ok) / stepValue_;
+    if (!ok || steps != std::round(steps) || steps < minimum_ || steps > maximum_) return;
+    const int value = static_cast<int>(steps);
+    if (value == position_) return;
     position_ = value; // the box keeps the text as typed
     emit Clicked();
+}
+
+void SpinButton::BoxLeft() {
+    // A number beyond the range or between two steps becomes the nearest position; any other
+    // text gives way to the position.
+    bool ok = false;
+    const double steps = box_->text().trimmed().toDouble(&ok) / stepValue_;
+    if (ok && std::isfinite(steps)) {
+        const int nearest =
+            static_cast<int>(std::lround(std::clamp(steps, double(minimum_), double(maximum_))));
+        if (nearest != position_) {
+            SetPosition(nearest);
+            emit Clicked();
+            return;
+        }
+    }
+    ShowInBox();
 }
 
 void SpinButton::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 // A spin button: a pair of arrow buttons that move a position within a range, one step per
-// click. Bound to an edit box, the box shows the position, and a whole number typed into it
-// moves the position as a click would.
+// click. Bound to an edit box, the box shows the position (times a step value, such as half a
+// unit), and a number typed into it moves the position as a click would (on leaving the box,
+// one beyond the range or between two steps takes the nearest position); the arrow keys in the
+// box step it.
 
 #include <QWidget>
 
@@ -22,8 +24,8 @@ public:
     // click is reported.
     void SetPosition(int position);
 
-    // The box shows the position from now on.
-    void Bind(QLineEdit* box);
+    // The box shows the position times stepValue from now on.
+    void Bind(QLineEdit* box, double stepValue = 1);
     QLineEdit* Box() const { return box_; }
 
     // As a click on the up or the down arrow: one step within the range, then Clicked (also
@@ -45,10 +47,12 @@ protected:
 private:
     void ShowInBox();
     void BoxEdited(const QString& text);
+    void BoxLeft();
 
     int minimum_;
     int maximum_;
     int position_;
+    double stepValue_ = 1;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
     QLineEdit* box_ = nullptr;

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -69,9 +70,11 @@ void TForm1::DealNowClick() {
 }
 
 void TForm1::DealAt(std::int64_t nowSeconds) {
+    if (alarmDue_) return; // the deal that reached a limit is still finishing
     table_->DealNowClick(nowSeconds);
     FlushNumbers();
     RefreshGraph();
+    OpenDueAlarm();
 }
 
 void TForm1::Shuffle1Click() {
@@ -160,6 +163,7 @@ void TForm1::FlushNumbers() {
 
 void TForm1::SetVisible(Ctl control, bool visible) {
     if (QWidget* w = controls_[Index(control)]) w->setVisible(visible);
+    if (control == Ctl::nextbet && topBars_[0]) topBars_[0]->Arrange(); // the box takes room
 }
 
 bool TForm1::IsVisible(Ctl control) const {
@@ -176,6 +180,13 @@ void TForm1::SetEnabled(MenuItem item, bool enabled) {
 }
 
 void TForm1::Alarm() {
+    // The rest of the deal is still to be settled and shown: the window waits for it.
+    alarmDue_ = true;
+}
+
+void TForm1::OpenDueAlarm() {
+    if (!alarmDue_) return;
+    alarmDue_ = false;
     FlushNumbers();
     if (!windows_.HitLimit) return;
     windows_.HitLimit->SetAudibleCheck(
@@ -208,6 +219,20 @@ void TForm1::FormClose() {
     if (windows_.Strategy && windows_.Strategy->Tag() != 0)
         windows_.Strategy->SaveData(QString::fromLatin1(kDefaultOptionsFile));
     if (windows_.SplashScreen) windows_.SplashScreen->close();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the bet box takes the bet and deals, as DEAL does.
+    if (watched == NextBet() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunHandler([this] {
+                if (TakeTypedBet()) dealNow_->click();
+            });
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void TForm1::ProcessMessages() {

@@ -100,27 +100,38 @@ public:
     void NormalPlay1Click();
     void nextbetExit();
     // Takes a bet typed into the bet box and not yet taken, as leaving the box does: every
-    // button and menu command of the window does so before it acts.
-    void TakeTypedBet();
+    // button and menu command of the window does so before it acts, and does not act when the
+    // text is no whole number (the error box has said so, once).
+    bool TakeTypedBet();
     // Makes the next automatic run stop itself once this many deals were played, or once the
     // time has come (benchmarks and soak runs).
     void StopAutoAt(double deals) { stopAutoAt_ = deals; }
     void StopAutoBy(std::chrono::steady_clock::time_point when) { stopAutoBy_ = when; }
 
 protected:
+    void FormShow() override { FocusNextAction(); }
     void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The last damaged chart the user was told of, so that each start of a test from it does
     // not say it again.
     QString chartRefusal_;
-    // A slot for a button or menu command: the typed bet is taken, then the command runs.
+    // A slot for a button or menu command: the typed bet is taken, then the command runs, and
+    // the focus goes where the next action is.
     template <class F> auto Command(F command) {
         return Handler([this, command] {
-            TakeTypedBet();
+            if (!TakeTypedBet()) return;
             command();
+            FocusNextAction();
         });
     }
+    // The focus on the bet box in Normal Play, its text selected so that typing replaces it;
+    // on DEAL otherwise. Never on RESET, where Enter or Space would start the test again.
+    void FocusNextAction();
+    bool TakeBet();
+    // Opens the limit window that a deal asked for, once its figures are all on show.
+    void OpenDueAlarm();
     QLineEdit* NextBet() const;
     void BuildClientArea();
     void BuildTopBars();
@@ -142,6 +153,13 @@ private:
     QImage picture_;
     QPushButton* dealNow_ = nullptr;
     QPushButton* autoBtn_ = nullptr;
+    // Beside the bet box: a typed bet was held to a table limit.
+    QLabel* heldBetNote_ = nullptr;
+    // A stop limit was reached during the deal in progress: the limit window opens when the
+    // deal, or the automatic run, has ended.
+    bool alarmDue_ = false;
+    // The error box of a typed bet is up: leaving the box for it takes nothing.
+    bool betErrorShown_ = false;
     std::array<QWidget*, static_cast<std::size_t>(Ctl::Count)> controls_{};
     // While graphics are suspended, texts and numbers wait here and reach their labels when
     // the window next lets messages run.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "Fonts.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr QColor kSilver(192, 192, 192);
 constexpr QColor kNavy(0, 0, 128);
 constexpr QColor kRed(255, 0, 0);
-constexpr QColor kTeal(0, 128, 128);
+constexpr QColor kDarkTeal(0, 96, 96);
 constexpr QColor kMaroon(128, 0, 0);
 constexpr int kQuickLookWidth = 228; // a quick-look line, within its panel
 
@@ -96,7 +97,12 @@ void TForm1::BuildClientArea() {
                              {"Graphics suspended to increase speed of calculations.",
                               "    Unable to Load Data. Please check OPTIONS."},
                              suspend->width()));
-    SetColor(suspend, kTeal);
+    // Dark teal on a light ground: on the green of the table it could hardly be read.
+    SetColor(suspend, kDarkTeal);
+    QPalette ground = suspend->palette();
+    ground.setColor(QPalette::Window, QColor(250, 247, 232));
+    suspend->setPalette(ground);
+    suspend->setAutoFillBackground(true);
     suspend->hide();
 }
 
@@ -124,6 +130,21 @@ void TForm1::BuildTopBars() {
     topBars_[0] = std::make_unique<TopBar>(panel2);
     for (QLabel* label : {perHand, ph, nextBet, bet, previous, old})
         topBars_[0]->Add(label, label == ph || label == bet || label == old);
+    topBars_[0]->Cover(bet, nextbet);
+    // Beside the bet box, on the table below the bar: a typed bet held to a table limit.
+    heldBetNote_ = new QLabel(client_);
+    heldBetNote_->setObjectName("HeldBetNote");
+    QFont note = SansFont(12);
+    note.setBold(true);
+    heldBetNote_->setFont(note);
+    SetColor(heldBetNote_, QColor(255, 236, 130));
+    QPalette noteGround = heldBetNote_->palette();
+    noteGround.setColor(QPalette::Window, QColor(20, 36, 28));
+    heldBetNote_->setPalette(noteGround);
+    heldBetNote_->setAutoFillBackground(true); // readable over the picture's lettering
+    heldBetNote_->setContentsMargins(5, 1, 5, 2);
+    heldBetNote_->move(120, 22);
+    heldBetNote_->hide();
 
     QFrame* panel3 = Panel(client_, QRect(357, -3, 273, 24), QFrame::Sunken);
     QLabel* current = StaticLabel(panel3, 7, 6, "current: $", kNavy, bold);
@@ -136,7 +157,8 @@ void TForm1::BuildTopBars() {
 }
 
 void TForm1::BuildTrackingPanel() {
-    QFrame* panel1 = Panel(client_, QRect(560, 152, 71, 257), QFrame::Raised);
+    // Within the felt: the table's rail at the right edge stays in view.
+    QFrame* panel1 = Panel(client_, QRect(560, 152, 62, 257), QFrame::Raised);
     QPalette p = panel1->palette();
     p.setColor(QPalette::Window, kSilver);
     panel1->setPalette(p);
@@ -168,9 +190,12 @@ void TForm1::BuildTrackingPanel() {
         QLabel* label = item.control
                             ? AddLabel(*item.control, panel1, item.x, item.y, item.caption)
                             : StaticLabel(panel1, item.x, item.y, item.caption, Qt::black, font);
-        label->setFont(QString(item.caption) == "WINS" ? SansFont(11) : font);
+        // The figures in bold, so that they stand apart from the captions above them.
+        QFont own = QString(item.caption) == "WINS" ? SansFont(11) : font;
+        own.setBold(item.control && *item.control != Ctl::tracklabel);
+        label->setFont(own);
         SetColor(label, Qt::black);
-        label->setMinimumWidth(60);
+        label->setMinimumWidth(54);
     }
 }
 
@@ -182,7 +207,8 @@ void TForm1::BuildPanels() {
     AddLabel(Ctl::bettotal, stats, 104, 38, "")->setMinimumWidth(200);
     StaticLabel(stats, 20, 70, "Winnings/Total Bet", Qt::black, SansFont(14));
     AddLabel(Ctl::ELabel, stats, 176, 70, "0")->setMinimumWidth(150);
-    auto* okay = new QPushButton("&Okay", stats);
+    // Alt+O stays the Options menu's.
+    auto* okay = new QPushButton("O&kay", stats);
     okay->setGeometry(163, 114, 75, 25);
     okay->setObjectName("Okay1");
     connect(okay, &QPushButton::clicked, stats, &QWidget::hide); // Okay1Click
@@ -244,11 +270,24 @@ void TForm1::BuildButtons() {
     options->setObjectName("OptButton");
     autoBtn_->setObjectName("AutoBtn");
     dealNow_->setObjectName("DealNow");
+    // Enter deals, also from the bet box; it never resets the test.
+    for (QPushButton* button : {reset, options, autoBtn_})
+        button->setAutoDefault(false);
+    dealNow_->setDefault(true);
+    reset->setToolTip("Start the test again");
+    options->setToolTip("Change the settings");
+    autoBtn_->setToolTip("Deal hand after hand, the table not drawn, until clicked again (Alt+A)");
+    dealNow_->setToolTip("Deal one hand (Alt+D, or Enter)");
+    const std::pair<QKeySequence, QPushButton*> keys[] = {{QKeySequence("Alt+D"), dealNow_},
+                                                          {QKeySequence("Alt+A"), autoBtn_}};
+    for (const auto& [key, button] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
     connect(dealNow_, &QPushButton::clicked, this, Command([this] { DealNowClick(); }));
     connect(options, &QPushButton::clicked, this, Command([this] { OptButtonClick(); }));
     connect(autoBtn_, &QPushButton::clicked, this, Command([this] { AutoBtnClick(); }));
     connect(reset, &QPushButton::clicked, this, Command([this] { BitBtn1Click(); }));
     connect(NextBet(), &QLineEdit::editingFinished, this, Handler([this] { nextbetExit(); }));
+    NextBet()->installEventFilter(this);
 }
 
 namespace {
@@ -263,8 +302,9 @@ void TForm1::OnTrigger(QAction* item, void (TForm1::*handler)()) {
     // A checkable item's mark is the handler's to set: undo Qt's own toggle first.
     connect(item, &QAction::triggered, this, Handler([this, item, handler] {
                 if (item->isCheckable()) item->setChecked(!item->isChecked());
-                TakeTypedBet();
+                if (!TakeTypedBet()) return;
                 (this->*handler)();
+                FocusNextAction();
             }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,9 +14,11 @@
 namespace qv::ui {
 
 void TForm1::AutoBtnClick() {
+    if (alarmDue_) return; // the run that reached a limit is still finishing its deal
     table_->AutoBtnClick();
     FlushNumbers();
     RefreshGraph();
+    OpenDueAlarm();
 }
 
 void TForm1::Graph1Click() {
@@ -101,16 +104,48 @@ QLineEdit* TForm1::NextBet() const {
 }
 
 void TForm1::nextbetExit() {
-    QLineEdit* edit = NextBet();
-    table_->nextbetExit(edit->text().toStdString());
-    edit->setModified(false);
+    TakeBet();
 }
 
-void TForm1::TakeTypedBet() {
+bool TForm1::TakeBet() {
+    // The error box takes the focus from the bet box, which Qt reports as leaving it.
+    if (betErrorShown_) return false;
+    QLineEdit* edit = NextBet();
+    TypedBetHold held = TypedBetHold::AsTyped;
+    try {
+        held = table_->nextbetExit(edit->text().toStdString());
+    } catch (const std::exception& e) {
+        betErrorShown_ = true;
+        ShowError(QString::fromUtf8(e.what()));
+        betErrorShown_ = false;
+        return false;
+    }
+    edit->setModified(false);
+    FlushNumbers();
+    const QString limit = held == TypedBetHold::ToMaximum ? "maximum" : "minimum";
+    heldBetNote_->setText(QStringLiteral("held to the table %1, $%2").arg(limit, edit->text()));
+    heldBetNote_->adjustSize();
+    heldBetNote_->setVisible(held != TypedBetHold::AsTyped);
+    return true;
+}
+
+bool TForm1::TakeTypedBet() {
     // A click on a button or a menu leaves the focus in the box, so Qt does not report that
     // the box was left.
     const QLineEdit* edit = NextBet();
-    if (!edit->isHidden() && edit->isModified()) nextbetExit();
+    if (!edit->isHidden() && edit->isModified()) return TakeBet();
+    return true;
+}
+
+void TForm1::FocusNextAction() {
+    QLineEdit* edit = NextBet();
+    if (!table_->NormalPlay()) heldBetNote_->hide(); // no typed bet outside Normal Play
+    if (table_->NormalPlay() && edit->isVisibleTo(this)) {
+        edit->setFocus();
+        edit->selectAll();
+    } else {
+        dealNow_->setFocus();
+    }
 }
 
 } // namespace qv::ui

@@ -25,8 +25,12 @@ void TForm1::OpenSystemClick() {
     if (!windows_.Strategy) return;
     TSystems chooser(this);
     if (ShowModal(chooser) != QDialog::Accepted || chooser.ChosenFile().isEmpty()) return;
+    // A system only looked at and left with "Exit Without Changing Settings" leaves the options
+    // window as it was: nothing of it reaches the default options file or the table.
+    const SettingsImage before = windows_.Strategy->SettingsShown();
     windows_.Strategy->LoadOptionsData(chooser.ChosenFile(), true);
     Strategy1Click();
+    if (Tag() != 0) windows_.Strategy->LoadOptionsBytes(before.bytes);
 }
 
 void TForm1::About1Click() {

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSpacerItem>
 #include <QThread>
 #include <QVariant>
 
@@ -16,11 +20,32 @@ int ShowModal(QDialog& window) {
     return window.exec();
 }
 
-void ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName("ErrorBox");
+namespace {
+// A box of the program's own, at least as wide as its title needs to be read whole in the
+// window manager's title bar, beside its buttons.
+void ShowBox(QMessageBox::Icon icon, const char* name, const QString& text) {
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, owner);
+    box.setObjectName(name);
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
+    // The window the box spoke for has the keyboard again, not the one a window manager picks.
+    if (owner) owner->activateWindow();
+}
+} // namespace
+
+void ShowError(const QString& message) {
+    ShowBox(QMessageBox::Critical, "ErrorBox", message);
+}
+
+void ShowSaved(const QString& what, const QString& fileName) {
+    ShowBox(QMessageBox::Information, "SavedBox",
+            QStringLiteral("Saved %1 to %2.").arg(what, QFileInfo(fileName).absoluteFilePath()));
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& name,

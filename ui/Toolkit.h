@@ -20,6 +20,9 @@ int ShowModal(QDialog& window);
 // The application's standard error box.
 void ShowError(const QString& message);
 
+// Tells the user where a file went: "Saved the picture to /home/me/bankroll.png."
+void ShowSaved(const QString& what, const QString& fileName);
+
 // Asks where to save a file: the dialog opens on `name`, with the filter, and adds the suffix
 // to a name typed without one. Empty when it was cancelled.
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& name,

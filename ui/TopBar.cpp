@@ -32,6 +32,12 @@ bool TopBar::Holds(const QWidget* label) const {
                        [label](const Item& item) { return item.label == label; });
 }
 
+void TopBar::Cover(const QLabel* label, QWidget* cover) {
+    for (Item& item : items_)
+        if (item.label == label) item.cover = cover;
+    Arrange();
+}
+
 bool TopBar::Place(bool packed, int figureShrink, int captionShrink, int digits) {
     int right = 0;
     for (Item& item : items_) {
@@ -52,6 +58,10 @@ bool TopBar::Place(bool packed, int figureShrink, int captionShrink, int digits)
         // A smaller label keeps its middle on the line.
         item.label->move(x, item.y + (item.height - item.label->height()) / 2);
         if (!item.label->text().isEmpty() || !item.figure) right = x + item.label->width();
+        if (item.cover && !item.cover->isHidden()) {
+            item.cover->move(x + 1, item.cover->y());
+            right = std::max(right, item.cover->geometry().right() + 1);
+        }
     }
     return right <= bar_->width() - kMargin;
 }

@@ -23,6 +23,8 @@ public:
     // Adds the next label of the line, at the place it has while everything fits.
     void Add(QLabel* label, bool figure);
     bool Holds(const QWidget* label) const;
+    // A widget that stands over a label, as the bet box over the next bet, and moves with it.
+    void Cover(const QLabel* label, QWidget* cover);
     // Places the labels for their texts now.
     void Arrange();
 
@@ -34,6 +36,7 @@ private:
         bool figure;
         QString full;  // the text as it was written
         QString shown; // the text on the label, maybe with fewer digits
+        QWidget* cover = nullptr;
     };
     // Lays the line out, each label at its own place or packed after the one before, with the
     // figures and the captions so many pixels smaller and numbers to so many significant

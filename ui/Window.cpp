@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include "Toolkit.h"
 
@@ -19,7 +21,37 @@ void Window::Close() {
         RunCloseHandler();
 }
 
+void Window::ScrollOnSmallScreens() {
+    const QSize full = size();
+    auto* page = new QWidget;
+    page->setObjectName("Page");
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        if (!control->isWindow()) control->setParent(page);
+    page->setFixedSize(full);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("PageScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    setMinimumSize(200, 150);
+    setMaximumSize(full);
+    resize(full);
+}
+
+void Window::FitScreen() {
+    // The frame the window manager adds is known only once the window has been shown: a
+    // title bar and borders are allowed for until then.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) frame = QSize(8, 36);
+    const QSize room = screen()->availableGeometry().size() - frame;
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+}
+
 void Window::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && screen()) FitScreen();
     // A dialog would open over its parent: the table window over the splash window, say.
     if (centred_ && !event->spontaneous() && screen())
         move(screen()->availableGeometry().center() - (frameGeometry().center() - pos()));

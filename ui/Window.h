@@ -26,6 +26,11 @@ public:
     void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
 protected:
+    // For a window whose controls stand at fixed places in its present size: they move onto a
+    // page that scrolls when the screen is smaller than the window, which then takes no more
+    // room than the screen has.
+    void ScrollOnSmallScreens();
+
     virtual void FormShow() {}
     virtual void FormClose() {}
 
@@ -36,6 +41,8 @@ protected:
 
 private:
     void RunCloseHandler();
+    // Makes the window no larger than the room its screen has for it.
+    void FitScreen();
 
     QAbstractButton* cancelButton_ = nullptr;
     bool centred_ = true;

@@ -81,10 +81,18 @@ TEST(Modes, NormalPlayTakesTypedBetsAndTesterRestoresTheSettings) {
     table.NormalPlay1Click(); // already in Normal Play: nothing
     EXPECT_EQ(view.backgrounds.size(), backgrounds);
 
-    table.nextbetExit("25");
+    EXPECT_EQ(table.nextbetExit("25"), TypedBetHold::AsTyped);
     EXPECT_EQ(table.Bets().CurrentBet, 25);
     EXPECT_FALSE(table.Bets().ProgOn);
     EXPECT_THROW(table.nextbetExit("2x"), ConversionError);
+    EXPECT_EQ(table.TypedBetText(), "25"); // a text that is no number changes nothing
+    // A typed bet is held within the table limits ($10 to $250), and the box shows the bet.
+    EXPECT_EQ(table.nextbetExit("300"), TypedBetHold::ToMaximum);
+    EXPECT_EQ(table.Bets().CurrentBet, 250);
+    EXPECT_EQ(table.Bets().UnitSize, 250);
+    EXPECT_EQ(view.Caption(Ctl::nextbet), "250");
+    EXPECT_EQ(table.nextbetExit("-5"), TypedBetHold::ToMinimum);
+    EXPECT_EQ(table.Bets().CurrentBet, 10);
 
     table.Tester1Click();
     EXPECT_FALSE(table.NormalPlay());
@@ -107,12 +115,12 @@ TEST(Modes, ResetInBothModes) {
     EXPECT_EQ(view.Caption(Ctl::test5), "0");
 
     table.NormalPlay1Click();
-    table.nextbetExit("5"); // the player types 5 and leaves the box
+    table.nextbetExit("15"); // the player types 15 and leaves the box
     test::Money(table).BankRoll = 800;
     table.BitBtn1Click();
     EXPECT_TRUE(table.NormalPlay());
     EXPECT_EQ(table.Bets().BankRoll, 1000);
-    EXPECT_EQ(table.Bets().CurrentBet, 5);
+    EXPECT_EQ(table.Bets().CurrentBet, 15);
     EXPECT_EQ(view.Caption(Ctl::bettotal), "");
 }
 
@@ -151,8 +159,9 @@ TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
     RecordingView view;
     Table table(view, 1, test::BettingSettings("10", 10, 250));
     table.NormalPlay1Click();
-    table.nextbetExit("5");
-    test::Settle(table, view, {1}); // the next bet is held at the $10 minimum: 2 units of $5
+    table.nextbetExit("5"); // held to the $10 minimum at once
+    EXPECT_EQ(table.Bets().CurrentBet, 10);
+    test::Settle(table, view, {1});
     table.Tester1Click();
     EXPECT_EQ(table.Bets().BetUnits, 1); // the progression's start bet
     EXPECT_EQ(table.Bets().CurrentBet, 10);

@@ -219,16 +219,22 @@ TEST(Deal, AnAutomaticRunPaintsNothingAndTheNextDealPaintsEveryCard) {
                                        cards.begin(), cards.end(), [](char c) { return c != 0; })));
 }
 
-TEST(Deal, ShuffleNowEmptiesTheFiguresAndRestartsTheShoe) {
+// The cards go and the shoe starts again; the test goes on, and its figures stay on show.
+TEST(Deal, ShuffleNowClearsTheCardsAndRestartsTheShoe) {
     RecordingView view;
     Table table(view, 1, Players(1));
     table.DealNowClick(10);
+    const std::string previous = view.Caption(Ctl::oldwinnings);
     table.Shuffle1Click();
     EXPECT_EQ(test::Inside(table).shoe.CardPos, 0);
     EXPECT_EQ(test::Inside(table).ShoeCount, 0);
-    EXPECT_EQ(view.Caption(Ctl::counter1), "");
-    EXPECT_EQ(view.Caption(Ctl::newwinnings), "");
-    EXPECT_FALSE(view.IsVisible(Ctl::Panel2));
+    EXPECT_TRUE(view.painted.empty());
+    EXPECT_EQ(view.Caption(Ctl::dealer), "");
+    EXPECT_EQ(view.Caption(Ctl::counter1), "1");
+    EXPECT_EQ(view.Caption(Ctl::newwinnings), FormatGeneral(table.Bets().BankRoll));
+    EXPECT_EQ(view.Caption(Ctl::Label1), FormatGeneral(table.Bets().CurrentBet));
+    EXPECT_EQ(view.Caption(Ctl::oldwinnings), previous);
+    EXPECT_TRUE(view.IsVisible(Ctl::Panel2));
     EXPECT_EQ(table.Deals(), 1);
 }
 

@@ -2,15 +2,18 @@
 // The program's windows created as at start-up, for tests of how they work together. The
 // default options file is put back as it was after each test.
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "betting/HitLimitWindow.h"
 #include "betting/ProgressionWindow.h"
 #include "betting/TrackingWindow.h"
-#include "options/OptionsFile.h"
 #include "options/CombinationsWindow.h"
+#include "options/OptionsFile.h"
 #include "options/StrategyWindow.h"
 #include "ui/AppWindows.h"
 #include "ui/TForm1.h"
@@ -40,6 +43,19 @@ protected:
         QFile file(kDefaultOptionsFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(savedDefaults_);
+    }
+
+    // The table window on the screen and active, as after the splash, its keys reaching it.
+    void ShowActiveTable() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // A command of the table window's menus, as a click on it runs it.
+    void Trigger(const QString& item) {
+        for (QAction* action : form->findChildren<QAction*>())
+            if (action->text() == item) return action->trigger();
+        ADD_FAILURE() << "no menu item " << item.toStdString();
     }
 
     QByteArray DefaultFileBytes() const {

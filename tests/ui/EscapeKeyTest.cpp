@@ -1,6 +1,6 @@
-// Escape presses a window's cancel button. Only the chart viewer and the limit window have one;
-// every other window ignores the key, so that Escape neither ends the program nor hands
-// settings over.
+// Escape presses a window's cancel button: the close buttons of the chart viewer, the graph and
+// the help, and the limit window's Okay. Every other window ignores the key, so that Escape
+// neither ends the program nor hands settings over.
 
 #include <gtest/gtest.h>
 
@@ -30,17 +30,13 @@ TEST_F(EscapeKey, WindowsWithoutACancelButtonIgnoreIt) {
     form->show();
     form->DealNowClick();
     const QByteArray defaults = DefaultFileBytes();
-    form->Graph1Click();
     TAboutBox about;
-    THelpWindow help(HelpGuide{});
     const std::pair<const char*, QWidget*> windows[] = {
         {"table", form.get()},
         {"progression", progression.get()},
         {"tracking", tracking.get()},
         {"combinations", special.get()},
         {"about", &about},
-        {"graph", form->Graph()},
-        {"help", &help},
     };
     for (const auto& [name, window] : windows) {
         window->show();
@@ -49,6 +45,24 @@ TEST_F(EscapeKey, WindowsWithoutACancelButtonIgnoreIt) {
     }
     EXPECT_EQ(form->table().Deals(), 1);
     EXPECT_EQ(DefaultFileBytes(), defaults);
+}
+
+TEST_F(EscapeKey, ClosesTheGraphAndTheHelp) {
+    form->show();
+    form->Graph1Click();
+    PressEscape(form->Graph());
+    EXPECT_FALSE(form->Graph()->isVisible());
+
+    bool helpOpenAfterEscape = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* help = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<THelpWindow*>(help), nullptr);
+        PressEscape(help);
+        helpOpenAfterEscape = help->isVisible();
+        if (helpOpenAfterEscape) help->close();
+    });
+    ShowHelp(form.get());
+    EXPECT_FALSE(helpOpenAfterEscape);
 }
 
 TEST_F(EscapeKey, OptionsWindowStaysOpenAndTheTestGoesOn) {

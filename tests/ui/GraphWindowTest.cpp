@@ -234,13 +234,14 @@ TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
     QTemporaryDir dir;
     QString filter;
 
-    EXPECT_TRUE(
-        test::ClickAndSaveAs(graph.SavePictureButton(), dir.filePath("shot"), &filter).isEmpty());
+    // A save says where the file went.
+    EXPECT_EQ(test::ClickAndSaveAs(graph.SavePictureButton(), dir.filePath("shot"), &filter),
+              QStringList{"Saved the picture to " + dir.filePath("shot.png") + "."});
     EXPECT_EQ(filter, "PNG pictures (*.png)");
     EXPECT_FALSE(QImage(dir.filePath("shot.png")).isNull());
 
-    EXPECT_TRUE(
-        test::ClickAndSaveAs(graph.SaveDataButton(), dir.filePath("deals"), &filter).isEmpty());
+    EXPECT_EQ(test::ClickAndSaveAs(graph.SaveDataButton(), dir.filePath("deals"), &filter),
+              QStringList{"Saved the data to " + dir.filePath("deals.csv") + "."});
     EXPECT_EQ(filter, "CSV files (*.csv)");
     QFile data(dir.filePath("deals.csv"));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));

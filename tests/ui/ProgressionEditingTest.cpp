@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <sstream>
+#include <tuple>
 
 #include "WindowDriver.h"
 #include "betting/ProgressionWindow.h"
@@ -73,8 +75,8 @@ TEST_F(ProgressionEditing, SaveToStepsFillsTheStepsFromTheOneShownToTen) {
         EXPECT_EQ(Get<QPushButton>("SaveToLast3")->text(),
                   QStringLiteral("Save to steps %1\u201310").arg(from));
         Click("Edit3");
-        Choose("Action3", 4);      // multiply bet by
-        Arrow("UpDown3", true, 4); // 2
+        Choose("Action3", 4); // multiply bet by: a new step starts at 2
+        EXPECT_EQ(Get<QLineEdit>("Option3")->text(), "2");
         Click("SaveToLast3");
         for (int n = 1; n <= 10; ++n) {
             EXPECT_EQ(Byte(prog::LossesInRow + n), n >= from ? 4 : 0) << n;
@@ -86,6 +88,61 @@ TEST_F(ProgressionEditing, SaveToStepsFillsTheStepsFromTheOneShownToTen) {
     }
     // The step shown is still the one it was saved from.
     EXPECT_EQ(Get<SpinButton>("Num3UpDown")->Position(), 7);
+}
+
+// The amount box takes a typed amount and the arrow keys, in half units within 0 to 10.
+TEST_F(ProgressionEditing, TheAmountIsTypedOrSteppedWithTheArrowKeys) {
+    Click("Clear1");
+    Click("Edit3");
+    Choose("Action3", 2); // increase bet by
+    auto* amount = Get<QLineEdit>("Option3");
+    QTest::mouseClick(amount, Qt::LeftButton);
+    amount->selectAll();
+    QTest::keyClicks(amount, "7.5");
+    QTest::keyClick(amount, Qt::Key_Up); // half a unit more
+    EXPECT_EQ(amount->text(), "8");
+    QTest::keyClick(amount, Qt::Key_Down);
+    QTest::keyClick(amount, Qt::Key_Down);
+    EXPECT_EQ(amount->text(), "7");
+    Click("Save3");
+    EXPECT_EQ(Byte(prog::LossesInRow + 10 + 1), 14);
+
+    // Leaving the box with an amount it cannot take: the nearest one it can, or the last.
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"12", "10", 20}, {"3.3", "3.5", 7}, {"abc", "3.5", 7}, {"-1", "0", 0}};
+    for (const auto& [typed, shown, stored] : cases) {
+        SCOPED_TRACE(typed);
+        Click("Edit3");
+        QTest::mouseClick(amount, Qt::LeftButton);
+        amount->selectAll();
+        QTest::keyClicks(amount, typed);
+        QTest::keyClick(amount, Qt::Key_Return);
+        EXPECT_EQ(amount->text(), shown);
+        Click("Save3");
+        EXPECT_EQ(Byte(prog::LossesInRow + 10 + 1), stored);
+    }
+}
+
+// A new step's amount starts where its action makes sense: "Save to steps" right after
+// choosing "multiply bet by" multiplies by 2, not by 0.
+TEST_F(ProgressionEditing, ANewStepStartsAtAnAmountThatSuitsItsAction) {
+    const std::tuple<int, const char*, int> cases[] = {
+        {1, "1", 2}, {2, "1", 2}, {3, "1", 2}, {4, "2", 4}, {5, ".5", 1}};
+    for (const auto& [action, shown, stored] : cases) {
+        SCOPED_TRACE(action);
+        Click("Clear1");
+        Click("Edit3");
+        Choose("Action3", action);
+        EXPECT_EQ(Get<QLineEdit>("Option3")->text(), shown);
+        Click("SaveToLast3");
+        EXPECT_EQ(Byte(prog::LossesInRow + 10 + 1), stored);
+        EXPECT_EQ(Byte(prog::LossesInRow + 10 + 10), stored);
+    }
+    // An amount the user chose stays when the action changes.
+    Click("Edit3");
+    Arrow("UpDown3", true, 3);
+    Choose("Action3", 1);
+    EXPECT_EQ(Get<QLineEdit>("Option3")->text(), "2");
 }
 
 TEST_F(ProgressionEditing, MovingToAnotherStepWithAChangedStepAsks) {

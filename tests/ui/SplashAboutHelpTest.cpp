@@ -223,12 +223,20 @@ TEST(HelpWindow, IndexAndContentsEntriesShowTheirTopic) {
 TEST(HelpWindow, ShowHelpOpensTheShippedGuideOnItsContents) {
     int topics = 0, keywords = 0, tab = -1, scrolled = -1;
     bool modal = false;
+    QStringList cut;
+    int sideways = -1;
     QTimer::singleShot(50, [&] {
         auto* help = qobject_cast<THelpWindow*>(QApplication::activeModalWidget());
         if (!help) return;
         modal = true;
-        for (QTreeWidgetItemIterator it(help->Contents()); *it; ++it)
+        // Every entry of the contents is shown whole, without scrolling sideways.
+        QTreeWidget* contents = help->Contents();
+        for (QTreeWidgetItemIterator it(contents); *it; ++it) {
             ++topics;
+            const int text = contents->fontMetrics().horizontalAdvance((*it)->text(0));
+            if (contents->visualItemRect(*it).width() < text) cut << (*it)->text(0);
+        }
+        sideways = contents->horizontalScrollBar()->maximum();
         keywords = help->Index()->count();
         tab = help->Tabs()->currentIndex();
         scrolled = help->Browser()->verticalScrollBar()->value();
@@ -237,6 +245,8 @@ TEST(HelpWindow, ShowHelpOpensTheShippedGuideOnItsContents) {
     ShowHelp(nullptr);
     ASSERT_TRUE(modal);
     EXPECT_GT(topics, 20);
+    EXPECT_EQ(cut.join(" | ").toStdString(), "");
+    EXPECT_EQ(sideways, 0);
     EXPECT_GT(keywords, 100);
     EXPECT_EQ(tab, 0); // the contents
     EXPECT_EQ(scrolled, 0);

@@ -179,6 +179,16 @@ TEST_F(Options, FailedSaveKeepsTheOldFileAndTellsTheUser) {
     EXPECT_TRUE(QFileInfo("taken.sav").isDir());
 }
 
+TEST_F(Options, SaveAsSaysWhereTheFileWent) {
+    strategy->show();
+    const QString file = QDir::current().absoluteFilePath("saved-here.sav");
+    EXPECT_EQ(test::Answering(file, [&] { QTest::mouseClick(strategy->SaveAs, Qt::LeftButton); }),
+              QStringList{"Saved the settings to " + file + "."});
+    strategy->hide();
+    EXPECT_EQ(ReadFile(file).size(), kSettingsSize);
+    QFile::remove(file);
+}
+
 TEST_F(Options, PenetrationEntry) {
     TStrategy& s = *strategy;
     s.show();

@@ -98,5 +98,31 @@ TEST_F(SystemsMenu, CancelChangesNothing) {
     EXPECT_EQ(form->table().Options().bytes, settings.bytes);
 }
 
+// A system opened only to look at it and left with "Exit Without Changing Settings" reaches
+// neither the default options file (which the Charts command saves the options window to), nor
+// the table, nor the options window's next showing.
+TEST_F(SystemsMenu, LookingAtASystemChangesNothing) {
+    const QByteArray before = DefaultFileBytes();
+    const SettingsImage settings = form->table().Options();
+    QString unitShown;
+    Answering(
+        [&](QWidget* modal) {
+            if (auto* chooser = qobject_cast<TSystems*>(modal)) {
+                ClickRow(chooser->List(), "Martingale");
+                QTest::mouseClick(test::Find<QPushButton>(chooser, "Open"), Qt::LeftButton);
+            } else if (modal == strategy.get()) {
+                QTest::mouseClick(strategy->BitBtn2, Qt::LeftButton);
+            }
+        },
+        [&] { MenuItem(form.get(), "OpenSystem")->trigger(); });
+    Trigger("&Charts");
+    EXPECT_EQ(DefaultFileBytes(), before);
+    EXPECT_EQ(form->table().Options().bytes, settings.bytes);
+    EXPECT_EQ(progression->Record()[prog::ProgEnable],
+              settings[kProgressionOffset + prog::ProgEnable]);
+    const SettingsImage shown = strategy->SettingsFromControls();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(shown.bytes.data()), kSettingsSize), before);
+}
+
 } // namespace
 } // namespace qv::ui

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "ModalHelpers.h"
@@ -57,6 +59,27 @@ TEST(Toolkit, ConversionErrorEndsTheHandlerAndIsShown) {
     });
     EXPECT_FALSE(after);
     EXPECT_EQ(boxes, QStringList{"'7.5' is not a valid integer value"});
+}
+
+// The box is wide enough for its title, "Quorvane Progression Tester", to be read whole in a
+// title bar beside the window manager's buttons.
+TEST(Toolkit, ErrorBoxIsAsWideAsItsTitle) {
+    int width = 0, titleWidth = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->done(QMessageBox::Ok);
+    });
+    timer.start();
+    ShowError("No.");
+    EXPECT_EQ(QApplication::applicationName(), "Quorvane Progression Tester");
+    EXPECT_GE(width, titleWidth + 120);
 }
 
 TEST(Toolkit, TagIsAnIntegerOnEveryObject) {

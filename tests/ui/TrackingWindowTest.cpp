@@ -167,8 +167,11 @@ TEST_F(TrackingWindow, OpensWithItsTextsAndTheExitFocused) {
     EXPECT_EQ(Get<QLineEdit>("WLCount")->text(), "0"); // the count starts at 0, not at -20
     EXPECT_EQ(Get<QPlainTextEdit>("Memo1")->toPlainText().split('\n').at(6),
               "  -10 and win.  Add 4 to -10.");
-    EXPECT_EQ(Get<QPlainTextEdit>("Memo2")->toPlainText().split('\n').at(3),
-              "  from the number of hands the dealer  ");
+    // The count is hands won less hands lost, the sign of the example below it.
+    const QStringList memo2 = Get<QPlainTextEdit>("Memo2")->toPlainText().split('\n');
+    EXPECT_EQ(memo2.mid(2, 3).join('|'), "  the count is the number of hands won|"
+                                         "  less the number of hands the dealer|  has won.");
+    EXPECT_EQ(memo2.at(7), "  dealer has won 2 more hands than you.");
     Click("Exit1");
     EXPECT_FALSE(tracking.isVisible());
 }

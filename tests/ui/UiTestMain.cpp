@@ -4,12 +4,19 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include "ui/Application.h"
 #include "ui/DataFolder.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every window is tried on a small screen, 800 x 600, which it must fit.
+    QTemporaryFile screen(QDir::tempPath() + "/quorvane-screen-XXXXXX.json");
+    if (!screen.open()) return 1;
+    screen.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 800, "height": 600,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     qputenv("SDL_AUDIODRIVER", "dummy"); // the alarm plays to no device
     ::testing::InitGoogleTest(&argc, argv);
     qv::ui::Application app(argc, argv);

@@ -11,19 +11,50 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <initializer_list>
+#include <vector>
 
 #include "AppFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/ChartsWindow.h"
+#include "ui/GraphWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/SplashScreen.h"
+#include "ui/StudyWindow.h"
 #include "ui/SystemsWindow.h"
 
 namespace qv::ui {
 namespace {
 
-using WindowLayout = test::AppFixture;
+class WindowLayout : public test::AppFixture {
+protected:
+    // The program's windows besides the table, and those a test adds.
+    std::vector<std::pair<const char*, QWidget*>>
+    Windows(std::initializer_list<std::pair<const char*, QWidget*>> more = {}) {
+        std::vector<std::pair<const char*, QWidget*>> all = {
+            {"splash", &splash},
+            {"options", strategy.get()},
+            {"progression", progression.get()},
+            {"tracking", tracking.get()},
+            {"combinations", special.get()},
+            {"limit", hitLimit.get()},
+            {"about", &about},
+            {"charts", &charts},
+            {"systems", &systems},
+        };
+        all.insert(all.end(), more);
+        return all;
+    }
+
+    TSplashScreen splash;
+    TAboutBox about;
+    TCharts charts;
+    TSystems systems;
+};
 
 // The width a control needs to show its text whole. A push button's own size hint keeps a
 // minimum width of its style's, which says nothing of its text.
@@ -85,10 +116,6 @@ void ExpectCentredAndWhole(QWidget* window, const char* name) {
 }
 
 TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
-    TSplashScreen splash;
-    TAboutBox about;
-    TCharts charts;
-    TSystems systems;
     // The table with the widest texts it shows: the quick look's longest explanations, the
     // caption of an automatic run and of a missing chart.
     form->QWindowClick();
@@ -103,19 +130,45 @@ TEST_F(WindowLayout, EveryWindowOpensCentredWithItsTextsWhole) {
     ExpectCentredAndWhole(form.get(), "table, missing chart");
 
     strategy->LoadOptionsData(kDefaultOptionsFile);
-    const std::pair<const char*, QWidget*> windows[] = {
-        {"splash", &splash},
-        {"options", strategy.get()},
-        {"progression", progression.get()},
-        {"tracking", tracking.get()},
-        {"combinations", special.get()},
-        {"limit", hitLimit.get()},
-        {"about", &about},
-        {"charts", &charts},
-        {"systems", &systems},
-    };
-    for (const auto& [name, window] : windows)
+    for (const auto& [name, window] : Windows())
         ExpectCentredAndWhole(window, name);
+}
+
+// On an 800 x 600 screen (the offscreen platform's) every window fits whole: one laid out
+// larger scrolls or shrinks, and none of its buttons falls off it.
+TEST_F(WindowLayout, EveryWindowFitsASmallScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(room.size(), QSize(800, 600));
+    form->Graph1Click();
+    QString error;
+    const std::optional<HelpGuide> guide = ReadHelpFile(kHelpFile, &error);
+    ASSERT_TRUE(guide) << error.toStdString();
+    THelpWindow help(*guide);
+    TStudy study;
+    for (const auto& [name, window] : Windows({{"table", form.get()},
+                                               {"graph", form->Graph()},
+                                               {"help", &help},
+                                               {"study", &study}})) {
+        SCOPED_TRACE(name);
+        window->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(room.contains(window->frameGeometry()))
+            << window->frameGeometry().width() << " x " << window->frameGeometry().height();
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || button->window() != window) continue;
+            if (auto* scroll = qobject_cast<QScrollArea*>(window->findChild<QScrollArea*>());
+                scroll && scroll->widget()->isAncestorOf(button)) {
+                // On a page that scrolls: the scroll bars reach every part of the page.
+                const QSize page = scroll->widget()->size(), view = scroll->viewport()->size();
+                EXPECT_GE(scroll->horizontalScrollBar()->maximum(), page.width() - view.width());
+                EXPECT_GE(scroll->verticalScrollBar()->maximum(), page.height() - view.height());
+                continue;
+            }
+            const QRect place(button->mapTo(window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(window->rect().contains(place)) << button->text().toStdString();
+        }
+        window->hide();
+    }
 }
 
 TEST_F(WindowLayout, EveryMenuOfTheTableWindowFitsItsBar) {
