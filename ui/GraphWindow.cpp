@@ -195,31 +195,37 @@ void TGraph::WriteSummary(double start) {
 
 // --- files ---
 
-bool TGraph::SavePicture(const QString& fileName) {
-    return WritePictureFile(view_->grab().toImage(), fileName, "PNG").isEmpty();
+bool TGraph::SavePicture(const QString& fileName, QString* error) {
+    const QString failure = WritePictureFile(view_->grab().toImage(), fileName, "PNG");
+    if (error) *error = failure;
+    return failure.isEmpty();
 }
 
-bool TGraph::SaveData(const QString& fileName) const {
-    return WriteData(buckets_, fileName);
+bool TGraph::SaveData(const QString& fileName, QString* error) const {
+    return WriteData(buckets_, fileName, error);
 }
 
-bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& fileName) {
+bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& fileName,
+                       QString* error) {
     std::string text = "deal_first,deal_last,min,max,last\n";
     for (const BankrollBucket& b : buckets) {
         text += std::to_string(b.firstDeal) + ',' + std::to_string(b.LastDeal()) + ',' +
                 FormatGeneral(b.low) + ',' + FormatGeneral(b.high) + ',' + FormatGeneral(b.last) +
                 '\n';
     }
-    return WriteFileAtomically(QFile::encodeName(fileName).toStdString(),
-                               {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})
-        .empty();
+    const std::string failure =
+        WriteFileAtomically(QFile::encodeName(fileName).toStdString(),
+                            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    if (error) *error = QString::fromStdString(failure);
+    return failure.empty();
 }
 
 void TGraph::SavePictureClick() {
     const QString file =
         AskSaveFileName(this, "Save Picture", "bankroll.png", "PNG pictures (*.png)", "png");
-    if (!file.isEmpty() && !SavePicture(file))
-        ShowError("The picture could not be saved to " + file + ".");
+    QString error;
+    if (!file.isEmpty() && !SavePicture(file, &error))
+        ShowError("The picture could not be saved to " + file + ".\n" + error);
     else if (!file.isEmpty())
         ShowSaved("the picture", file);
 }
@@ -227,8 +233,9 @@ void TGraph::SavePictureClick() {
 void TGraph::SaveDataClick() {
     const QString file =
         AskSaveFileName(this, "Save Data", "bankroll.csv", "CSV files (*.csv)", "csv");
-    if (!file.isEmpty() && !SaveData(file))
-        ShowError("The data could not be saved to " + file + ".");
+    QString error;
+    if (!file.isEmpty() && !SaveData(file, &error))
+        ShowError("The data could not be saved to " + file + ".\n" + error);
     else if (!file.isEmpty())
         ShowSaved("the data", file);
 }

@@ -32,10 +32,11 @@ public:
 
     // The picture of the chart as a PNG file; the series drawn as CSV. Both return whether
     // the file was written.
-    bool SavePicture(const QString& fileName);
-    bool SaveData(const QString& fileName) const;
+    bool SavePicture(const QString& fileName, QString* error = nullptr);
+    bool SaveData(const QString& fileName, QString* error = nullptr) const;
     // The CSV file: a header line "deal_first,deal_last,min,max,last" and one line per bucket.
-    static bool WriteData(std::span<const BankrollBucket> buckets, const QString& fileName);
+    static bool WriteData(std::span<const BankrollBucket> buckets, const QString& fileName,
+                          QString* error = nullptr);
 
     // Handlers.
     void SavePictureClick();

@@ -253,8 +253,11 @@ TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
     const QStringList errors = test::ClickAndSaveAs(graph.SaveDataButton(), missing, &filter, [&] {
         QDir(dir.filePath("gone")).removeRecursively();
     });
-    EXPECT_EQ(errors.join('|').toStdString(),
-              ("The data could not be saved to " + missing + ".").toStdString());
+    // The error names the file and says why.
+    ASSERT_EQ(errors.size(), 1);
+    const QString named = "The data could not be saved to " + missing + ".\n";
+    EXPECT_TRUE(errors[0].startsWith(named)) << errors[0].toStdString();
+    EXPECT_GT(errors[0].size(), named.size() + 5) << errors[0].toStdString();
     EXPECT_TRUE(graph.isVisible());
 }
 
