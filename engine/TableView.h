@@ -95,6 +95,12 @@ public:
         (void)file, (void)fault, (void)shipped;
     }
 
+    // The options file cannot be dealt (why says what is wrong); the table keeps the settings
+    // it had.
+    virtual void SettingsRefused(std::string_view file, std::string_view why) {
+        (void)file, (void)why;
+    }
+
     // False for a view that shows nothing: the table then sends it nothing on each deal.
     virtual bool ShowsAnything() const { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Table.h"
 #include "options/OptionsFile.h"
+#include "options/UnitBelowZero.h"
 
 namespace qv {
 
@@ -11,7 +12,13 @@ std::string Table::DataPath(const std::string& relative) const {
 
 void Table::ReturnData() {
     view.ProcessMessages();
-    ReadSettingsImage(DataPath(kDefaultOptionsFile), Settings);
+    // Settings whose unit is below zero are not dealt: the table keeps the ones it had.
+    SettingsImage read = Settings;
+    ReadSettingsImage(DataPath(kDefaultOptionsFile), read);
+    if (const std::string why = UnitBelowZero(read); why.empty())
+        Settings = read;
+    else
+        view.SettingsRefused(kDefaultOptionsFile, why);
     if (NormalPlay()) ShowTesterMode(); // a hand-over always leaves the table in Tester mode
     StartTest();
 }

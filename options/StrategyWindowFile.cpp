@@ -12,6 +12,7 @@
 #include "CombinationsWindow.h"
 #include "StrategyWindow.h"
 #include "options/OptionsFile.h"
+#include "options/UnitBelowZero.h"
 #include "ui/RadioGroup.h"
 #include "ui/Toolkit.h"
 
@@ -161,6 +162,13 @@ void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
             ShowError(QStringLiteral("Cannot open the options file \"%1\": %2. No setting was "
                                      "changed.")
                           .arg(fileName, why));
+        return;
+    }
+    if (const std::string why = UnitBelowZero(OptionsBytes(file.bytes).image); !why.empty()) {
+        if (report)
+            ShowError(QStringLiteral("The options file \"%1\" cannot be dealt: %2. No setting was "
+                                     "changed.")
+                          .arg(fileName, QString::fromStdString(why)));
         return;
     }
     LoadOptionsBytes(file.bytes);

@@ -205,6 +205,12 @@ void TForm1::ChartRefused(std::string_view file, const ChartFault& fault, bool s
     ShowError(text);
 }
 
+void TForm1::SettingsRefused(std::string_view file, std::string_view why) {
+    ShowError(QStringLiteral("The options file \"%1\" cannot be dealt: %2.\nThe table keeps the "
+                             "settings it had.")
+                  .arg(ToQString(file), ToQString(why)));
+}
+
 void TForm1::Strategy1Click() {
     if (!windows_.Strategy) return;
     SetTag(0);

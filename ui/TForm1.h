@@ -73,6 +73,7 @@ public:
     void ProcessMessages() override;
     void Alarm() override;
     void ChartRefused(std::string_view file, const ChartFault& fault, bool shipped) override;
+    void SettingsRefused(std::string_view file, std::string_view why) override;
 
     // Writes the texts and numbers that were set while the window was busy.
     void FlushNumbers();

@@ -288,6 +288,24 @@ TEST(ReturnData, NormalPlayReturnsToTester) {
     EXPECT_EQ(t.table.Deals(), 0);
 }
 
+TEST(ReturnData, AUnitBelowZeroIsNotDealt) {
+    TempFolder folder;
+    for (const int percent : {0, 1}) {
+        SettingsImage s = DefaultSettings();
+        s[game::BetUnit] = static_cast<std::uint8_t>(percent);
+        s.SetText(game::BetUnitText, "-5");
+        Started t(folder, s);
+        ASSERT_EQ(t.view.refusals.size(), 1u);
+        EXPECT_EQ(t.view.refusals[0], percent
+                                          ? "the Betting Unit \"-5\" is below zero (-5 percent)"
+                                          : "the Betting Unit \"-5\" is below zero (-5 dollars)");
+        // The table keeps the settings it had and bets from them.
+        EXPECT_EQ(t.table.Options().Text(game::BetUnitText),
+                  DefaultSettings().Text(game::BetUnitText));
+        EXPECT_GT(t.table.Bets().CurrentBet, 0);
+    }
+}
+
 TEST(ReturnData, MissingFileKeepsThePreviousSettings) {
     TempFolder folder;
     SettingsImage s = DefaultSettings();

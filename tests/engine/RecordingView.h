@@ -35,6 +35,9 @@ public:
     void SetChecked(MenuItem m, bool v) override { checked[static_cast<std::size_t>(m)] = v; }
     void SetEnabled(MenuItem m, bool v) override { enabled[static_cast<std::size_t>(m)] = v; }
     void ProcessMessages() override { ++messageRuns; }
+    void SettingsRefused(std::string_view, std::string_view why) override {
+        refusals.emplace_back(why);
+    }
     void Alarm() override {
         ++alarms;
         bankrollAtAlarm = Caption(Ctl::newwinnings);
@@ -48,7 +51,8 @@ public:
     bool backgroundOk = true;
     int messageRuns = 0;
     int alarms = 0;
-    std::string bankrollAtAlarm; // what "current" showed when the limit window opened
+    std::vector<std::string> refusals; // settings the table would not deal, and why
+    std::string bankrollAtAlarm;       // what "current" showed when the limit window opened
     std::array<std::string, static_cast<std::size_t>(Ctl::Count)> captions{};
     std::array<bool, static_cast<std::size_t>(Ctl::Count)> visible{};
     std::array<bool, static_cast<std::size_t>(MenuItem::Count)> checked{};

@@ -20,6 +20,7 @@
 
 #include "AppFixture.h"
 #include "ModalHelpers.h"
+#include "options/SettingsImage.h"
 #include "ui/DataFolder.h"
 
 namespace qv::ui {
@@ -132,6 +133,25 @@ TEST_F(ProtectedSaves, OpeningAPipeIsRefusedAtOnce) {
                                  "\": it is a pipe, not a regular file. No setting was changed."});
     EXPECT_EQ(strategy->NPUpDown->value(), players);
     QFile::remove(pipe);
+}
+
+TEST_F(ProtectedSaves, AFileWithAUnitBelowZeroIsRefusedOnOpening) {
+    SettingsImage negative = DefaultSettings();
+    negative.SetText(game::BetUnitText, "-5");
+    const QString file = QDir::current().absoluteFilePath("negative.sav");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char*>(negative.bytes.data()), kSettingsSize);
+    out.close();
+    strategy->LoadOptionsData(kDefaultOptionsFile);
+    const QString unit = strategy->BUDollar->text();
+    strategy->show();
+    const QStringList boxes = test::Answering(file, [&] { strategy->Open2->click(); });
+    strategy->hide();
+    EXPECT_EQ(boxes, QStringList{"The options file \"" + file +
+                                 "\" cannot be dealt: the Betting Unit \"-5\" is below zero (-5 "
+                                 "dollars). No setting was changed."});
+    EXPECT_EQ(strategy->BUDollar->text(), unit);
 }
 
 // What a save killed midway leaves: its temporary file beside the file it was to replace.
