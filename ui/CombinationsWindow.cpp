@@ -6,7 +6,7 @@
 #include <istream>
 #include <ostream>
 
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
 namespace qv::ui {
 

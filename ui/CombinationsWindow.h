@@ -5,7 +5,7 @@
 #include <array>
 #include <iosfwd>
 
-#include "ui/Window.h"
+#include "Window.h"
 
 class QComboBox;
 

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/Fonts.h"
-#include "ui/Toolkit.h"
+#include "Fonts.h"
+#include "Toolkit.h"
 
 namespace qv::ui {
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "ui/AlarmSound.h"
-#include "ui/Window.h"
+#include "AlarmSound.h"
+#include "Window.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -11,12 +11,12 @@
 #include <istream>
 #include <ostream>
 
+#include "Fonts.h"
+#include "Palette.h"
+#include "SpinButton.h"
+#include "Toolkit.h"
 #include "betting/BetAction.h"
 #include "options/SettingsFields.h"
-#include "ui/Fonts.h"
-#include "ui/Palette.h"
-#include "ui/SpinButton.h"
-#include "ui/Toolkit.h"
 
 namespace qv::ui {
 

@@ -11,8 +11,8 @@
 #include <iosfwd>
 #include <vector>
 
+#include "Window.h"
 #include "betting/Records.h"
-#include "ui/Window.h"
 
 class QCheckBox;
 class QComboBox;

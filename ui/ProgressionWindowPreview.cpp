@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "Fonts.h"
 #include "ProgressionWindow.h"
+#include "SpinButton.h"
 #include "betting/ProgressionPreview.h"
 #include "engine/NumberFormat.h"
-#include "ui/Fonts.h"
-#include "ui/SpinButton.h"
 
 namespace qv::ui {
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "ProgressionWindow.h"
-#include "ui/SpinButton.h"
+#include "SpinButton.h"
 
 namespace qv::ui {
 

@@ -10,11 +10,11 @@
 #include <QSpinBox>
 
 #include "CombinationsWindow.h"
+#include "Fonts.h"
+#include "RadioGroup.h"
+#include "TForm1.h"
+#include "Toolkit.h"
 #include "engine/WholeNumber.h"
-#include "ui/Fonts.h"
-#include "ui/RadioGroup.h"
-#include "ui/TForm1.h"
-#include "ui/Toolkit.h"
 
 namespace qv::ui {
 

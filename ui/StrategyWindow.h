@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
+#include "AppWindows.h"
+#include "Window.h"
 #include "options/OptionsFile.h"
-#include "ui/AppWindows.h"
-#include "ui/Window.h"
 
 class QCheckBox;
 class QLabel;

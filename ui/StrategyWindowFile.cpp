@@ -10,11 +10,11 @@
 #include <tuple>
 
 #include "CombinationsWindow.h"
+#include "RadioGroup.h"
 #include "StrategyWindow.h"
+#include "Toolkit.h"
 #include "options/OptionsFile.h"
 #include "options/UnitBelowZero.h"
-#include "ui/RadioGroup.h"
-#include "ui/Toolkit.h"
 
 namespace qv::ui {
 

@@ -1,7 +1,7 @@
 // The options window's Help menu.
 
 #include "StrategyWindow.h"
-#include "ui/TForm1.h"
+#include "TForm1.h"
 
 namespace qv::ui {
 

@@ -13,12 +13,12 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "Fonts.h"
+#include "Pictures.h"
+#include "RadioGroup.h"
 #include "StrategyWindow.h"
+#include "Toolkit.h"
 #include "options/SettingsFields.h"
-#include "ui/Fonts.h"
-#include "ui/Pictures.h"
-#include "ui/RadioGroup.h"
-#include "ui/Toolkit.h"
 
 namespace qv::ui {
 

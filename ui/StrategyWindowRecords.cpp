@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "CombinationsWindow.h"
+#include "ProgressionWindow.h"
 #include "StrategyWindow.h"
-#include "betting/ProgressionWindow.h"
-#include "betting/TrackingWindow.h"
-#include "ui/Toolkit.h"
+#include "Toolkit.h"
+#include "TrackingWindow.h"
 
 namespace qv::ui {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "Window.h"
 #include "betting/Records.h"
-#include "ui/Window.h"
 
 class QCheckBox;
 class QComboBox;
