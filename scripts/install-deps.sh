@@ -11,7 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # checks of the menu entry, the metainfo and the manual pages
   desktop-file-utils appstream groff-base
-  # the Debian package (cpack's dpkg-shlibdeps needs file) and the install checks
+  # the Debian packages (cpack's dpkg-shlibdeps needs file) and the install checks
   dpkg-dev file parallel
 )
 

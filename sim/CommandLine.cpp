@@ -12,6 +12,7 @@
 
 #include "Commands.h"
 #include "SettingsOverrides.h"
+#include "sim/Version.h"
 
 namespace qv::sim {
 
@@ -191,6 +192,8 @@ int Dispatch(int argc, const char* const* argv, std::ostream& out, std::ostream&
     CLI::App app(kDescription, "quorvane-sim");
     app.footer(kFooter);
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("quorvane-sim ") + kProgramVersion,
+                         "Show the version and leave");
 
     RunOptions run;
     auto* runCommand = app.add_subcommand("run", "Deal the test an options file describes");

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+#include "sim/Version.h"
+
 namespace qv::ui {
 
 namespace {
@@ -37,6 +39,7 @@ constexpr const char* kHelp =
     "                     settings in the real Study window and print deals per second;\n"
     "                     --bench-alone: without the comparison with flat betting;\n"
     "                     --bench-quiet: without live updates\n"
+    "  --version          show the version\n"
     "  --help             show this text\n";
 
 constexpr std::array<std::string_view, 14> kWindows = {
@@ -122,6 +125,10 @@ int ParseCommandLine(int argc, const char* const* argv, StartOptions& options, s
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
             out = kHelp;
+            return 0;
+        }
+        if (a == "--version") {
+            out = std::string("quorvane ") + kProgramVersion + "\n";
             return 0;
         }
         if (bool* flag = a == "--until-split"   ? &options.untilSplit

@@ -7,6 +7,7 @@
 
 #include "SimFixture.h"
 #include "sim/DataFolder.h"
+#include "sim/Version.h"
 
 namespace qv::sim {
 namespace {
@@ -121,6 +122,16 @@ TEST_F(CommandLine, AFileBehindAFolderThatCannotBeEnteredIsUnreadableNotMissing)
     }
     if (::geteuid() != 0)
         std::filesystem::permissions(Path("locked"), std::filesystem::perms::owner_all);
+}
+
+TEST_F(CommandLine, VersionIsTheProjects) {
+    const test::Outcome version = Sim({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("quorvane-sim ") + kProgramVersion + "\n");
+    const test::Outcome json =
+        Sim({"run", "--data", test::ShippedData(), "--deals", "10", "--seed", "1", "--json"});
+    EXPECT_NE(json.out.find(std::string("\"version\": \"") + kProgramVersion + "\""),
+              std::string::npos);
 }
 
 TEST_F(CommandLine, HelpDescribesEveryCommand) {

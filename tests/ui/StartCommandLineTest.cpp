@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "sim/Version.h"
 #include "ui/StartCommandLine.h"
 
 namespace qv::ui {
@@ -74,6 +75,10 @@ TEST(StartCommandLine, TakesTheValuesItKnows) {
     p = Parse({"--help", "--seed", "abc"});
     EXPECT_EQ(p.status, 0);
     EXPECT_NE(p.out.find("Usage: quorvane"), std::string::npos);
+
+    p = Parse({"--version"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out, std::string("quorvane ") + kProgramVersion + "\n");
 }
 
 } // namespace
