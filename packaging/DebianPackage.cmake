@@ -55,7 +55,7 @@ ${about}
 This package holds quorvane-sim, which runs many sessions of a test on all
 cores, without a display, and reports what the progression did to the
 bankroll: risk of ruin, percentiles of the final bankroll, comparisons with
-flat betting, as text or JSON.")
+flat betting, as text, JSON, CSV or a web page.")
 endif()
 
 if(TARGET quorvane)

@@ -5,7 +5,7 @@
 #   - quorvane-sim's dependencies hold no Qt, nor does what apt would install with it on a
 #     machine with nothing installed;
 #   - quorvane-sim and quorvane-data alone are installed and used from another folder: the
-#     version and the build's signature;
+#     version, a betting system by name, the build's signature and a report page;
 #   - quorvane is installed beside them and takes a snapshot on a virtual display;
 #   - all three are purged, leaving none of their programs.
 # Usage: scripts/check-packages.sh [BUILD_DIR]   (default build/)
@@ -50,10 +50,14 @@ apt_get install "$sim" "$data"
   export HOME="$PWD"
   [ "$(command -v quorvane-sim)" = /usr/bin/quorvane-sim ]
   [ "$(quorvane-sim --version)" = "quorvane-sim $version" ]
-  signature() { "$1" run --deals 100000 --seed 1 --signature --no-progress; }
+  quorvane-sim systems | grep -q '^  martingale '
+  signature() { "$1" run martingale --deals 100000 --seed 1 --signature --no-progress; }
   [ "$(signature quorvane-sim)" = "$(signature "$build/quorvane-sim")" ]
+  quorvane-sim run martingale --deals 2000 --sessions 100 --seed 1 --no-progress \
+    --html page.html >/dev/null
+  [ "$(grep -c '<svg' page.html)" = 2 ]
 ) || fail "the installed quorvane-sim, alone, does not work as it should"
-ok "quorvane-sim and quorvane-data alone: version and signature"
+ok "quorvane-sim and quorvane-data alone: version, systems by name, signature, report page"
 
 apt_get install "$window"
 (

@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "InputFile.h"
 #include "Merge.h"
+#include "ReportFiles.h"
 #include "ReportJson.h"
 #include "ReportOutput.h"
 
@@ -44,6 +45,11 @@ bool ReadReport(const std::string& path, Report& report, std::ostream& err) {
 } // namespace
 
 int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err) {
+    const ReportFile json{options.output.jsonFile, "the JSON report"};
+    std::vector<ReportFile> reports;
+    for (const std::string& path : options.reports)
+        reports.push_back({path, "a report merged"});
+    if (!CheckReportFiles({json}, reports, err)) return kExitFailure;
     std::vector<NamedReport> inputs;
     for (const std::string& path : options.reports) {
         inputs.push_back({path, {}});
@@ -59,7 +65,10 @@ int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& e
         return kExitFailure;
     }
     WriteReport(out, *merged, options.output);
-    return kExitOk;
+    if (json.path.empty()) return kExitOk;
+    std::ostringstream text;
+    WriteJsonReport(text, *merged);
+    return SaveReportFile(json, text.str(), err) ? kExitOk : kExitFailure;
 }
 
 } // namespace qv::sim

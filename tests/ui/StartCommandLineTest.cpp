@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 #include "sim/Version.h"
@@ -75,6 +76,9 @@ TEST(StartCommandLine, TakesTheValuesItKnows) {
     p = Parse({"--help", "--seed", "abc"});
     EXPECT_EQ(p.status, 0);
     EXPECT_NE(p.out.find("Usage: quorvane"), std::string::npos);
+    std::istringstream lines(p.out); // not on a terminal, as here: 80 columns
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
 
     p = Parse({"--version"});
     EXPECT_EQ(p.status, 0);
