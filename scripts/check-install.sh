@@ -29,9 +29,9 @@ share/man/man6/quorvane-sim.6.gz
 share/man/man6/quorvane.6.gz
 share/metainfo/org.quorvane.Quorvane.metainfo.xml
 share/quorvane/chartdata/o2l15xp6w472.sav'
-# Each package's changelog.
+# Each package's changelog and copyright.
 for package in quorvane quorvane-sim quorvane-data; do
-  expected+=$'\n'"share/doc/$package/changelog.gz"
+  expected+=$'\n'"share/doc/$package/changelog.gz"$'\n'"share/doc/$package/copyright"
 done
 # The betting systems, in a folder of their own.
 for system in flat martingale paroli reverse-martingale 1-3-2-6 dalembert fibonacci-to-21 \

@@ -2,6 +2,7 @@
 # Checks the Debian packages scripts/package.sh made (NO_INSTALL=1 bash scripts/package.sh)
 # as a packager and a user meet them, then installs, uses and purges them (as root, or with
 # sudo):
+#   - lintian finds no error and no warning in the three packages;
 #   - quorvane-sim's dependencies hold no Qt, nor does what apt would install with it on a
 #     machine with nothing installed;
 #   - quorvane-sim and quorvane-data alone are installed and used from another folder: the
@@ -31,6 +32,12 @@ window="$build/quorvane_${version}_$(dpkg --print-architecture).deb"
 for package in "$sim" "$data" "$window"; do
   [ -f "$package" ] || fail "no $package: run NO_INSTALL=1 bash scripts/package.sh first"
 done
+
+# Errors and warnings fail; lintian's notes and information are for a person to weigh.
+findings=$(lintian --no-tag-display-limit "$sim" "$data" "$window" 2>&1 |
+  grep -E '^[EW]: ' || true)
+[ -z "$findings" ] || fail "lintian: $findings"
+ok "lintian: no error, no warning"
 
 depends=$(dpkg-deb -f "$sim" Depends)
 ! grep -qi 'qt' <<<"$depends" || fail "quorvane-sim depends on Qt: $depends"
