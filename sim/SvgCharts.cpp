@@ -47,6 +47,18 @@ std::string TickLabel(double value, double step) {
     return text;
 }
 
+std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
+    return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+           "\" y2=\"" + Number(y2) + "\" " + style + "/>\n";
+}
+
+std::string Text(double x, double y, const char* anchor, const std::string& text) {
+    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\">" +
+           text + "</text>\n";
+}
+
+constexpr const char* kDashed = "stroke=\"#555\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"";
+
 // The plot area and its scales; each chart draws into it.
 class Plot {
 public:
@@ -71,38 +83,28 @@ public:
     // The frame, the ticks with their labels and grid lines, and the axes' names.
     std::string Axes(const std::string& xName, const std::string& yName) const {
         std::string s;
+        const double bottom = kHeight - kBottom, right = kWidth - kRight;
         const double xStep = TickStep(xHigh_ - xLow_, 6), yStep = TickStep(yHigh_ - yLow_, 5);
         for (double v : Ticks(xLow_, xHigh_, xStep))
-            s += "<line x1=\"" + Number(X(v)) + "\" y1=\"" + Number(kHeight - kBottom) +
-                 "\" x2=\"" + Number(X(v)) + "\" y2=\"" + Number(kHeight - kBottom + 5) +
-                 "\" stroke=\"#444\"/><text x=\"" + Number(X(v)) + "\" y=\"" +
-                 Number(kHeight - kBottom + 19) + "\" text-anchor=\"middle\">" +
-                 TickLabel(v, xStep) + "</text>\n";
+            s += Line(X(v), bottom, X(v), bottom + 5, "stroke=\"#444\"") +
+                 Text(X(v), bottom + 19, "middle", TickLabel(v, xStep));
         for (double v : Ticks(yLow_, yHigh_, yStep))
-            s += "<line x1=\"" + Number(kLeft) + "\" y1=\"" + Number(Y(v)) + "\" x2=\"" +
-                 Number(kWidth - kRight) + "\" y2=\"" + Number(Y(v)) +
-                 "\" stroke=\"#ddd\"/><text x=\"" + Number(kLeft - 6) + "\" y=\"" +
-                 Number(Y(v) + 4) + "\" text-anchor=\"end\">" + TickLabel(v, yStep) + "</text>\n";
+            s += Line(kLeft, Y(v), right, Y(v), "stroke=\"#ddd\"") +
+                 Text(kLeft - 6, Y(v) + 4, "end", TickLabel(v, yStep));
         s += "<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(kTop) + "\" width=\"" +
-             Number(kWidth - kLeft - kRight) + "\" height=\"" + Number(kHeight - kTop - kBottom) +
+             Number(right - kLeft) + "\" height=\"" + Number(bottom - kTop) +
              "\" fill=\"none\" stroke=\"#444\"/>\n";
-        s += "<text x=\"" + Number((kLeft + kWidth - kRight) / 2) + "\" y=\"" +
-             Number(kHeight - 10) + "\" text-anchor=\"middle\">" + xName + "</text>\n";
-        s += "<text transform=\"translate(16 " + Number((kTop + kHeight - kBottom) / 2) +
+        s += Text((kLeft + right) / 2, kHeight - 10, "middle", xName);
+        s += "<text transform=\"translate(16 " + Number((kTop + bottom) / 2) +
              ") rotate(-90)\" text-anchor=\"middle\">" + yName + "</text>\n";
         return s;
     }
 
-    std::string VerticalLine(double x) const {
-        return "<line x1=\"" + Number(X(x)) + "\" y1=\"" + Number(kTop) + "\" x2=\"" +
-               Number(X(x)) + "\" y2=\"" + Number(kHeight - kBottom) +
-               "\" stroke=\"#555\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n";
+    // The starting bankroll, dashed: upright at x, or level at y.
+    std::string Upright(double x) const {
+        return Line(X(x), kTop, X(x), kHeight - kBottom, kDashed);
     }
-    std::string LevelLine(double y) const {
-        return "<line x1=\"" + Number(kLeft) + "\" y1=\"" + Number(Y(y)) + "\" x2=\"" +
-               Number(kWidth - kRight) + "\" y2=\"" + Number(Y(y)) +
-               "\" stroke=\"#555\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n";
-    }
+    std::string Level(double y) const { return Line(kLeft, Y(y), kWidth - kRight, Y(y), kDashed); }
 
 private:
     double xLow_, xHigh_, yLow_, yHigh_;
@@ -144,7 +146,7 @@ std::string HistogramSvg(std::span<const double> finalBankrolls, double start) {
              Number(plot.Y(0) - top) + "\" fill=\"" + kBarColour +
              "\" stroke=\"#fff\" stroke-width=\"0.5\"/>\n";
     }
-    s += plot.VerticalLine(start);
+    s += plot.Upright(start);
     return s + "</svg>\n";
 }
 
@@ -166,7 +168,7 @@ std::string FanChartSvg(const std::vector<FanPoint>& fan, double start) {
         median += Number(plot.X(f.deal)) + "," + Number(plot.Y(f.p50)) + " ";
     s += "<polyline points=\"" + median + "\" fill=\"none\" stroke=\"" + kBarColour +
          "\" stroke-width=\"2\"/>\n";
-    s += plot.LevelLine(start);
+    s += plot.Level(start);
     return s + "</svg>\n";
 }
 
