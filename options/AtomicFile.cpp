@@ -172,8 +172,9 @@ std::string AtomicFile::Open(const std::string& path) {
         return Failed("Cannot write", std::strerror(errno));
     }
     if (exists) { // the replaced file's owner and mode; an owner that cannot be given stays
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(fd_, old.st_uid, old.st_gid);
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int given = ::fchown(fd_, old.st_uid, old.st_gid);
+        }
         ::fchmod(fd_, old.st_mode & 07777);
     }
     buffer_ = std::make_unique<Buffer>(fd_);
@@ -245,8 +246,12 @@ int RemoveStaleSaves(const std::string& folder, std::chrono::seconds minAge, boo
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat first {
     }, second{};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code errorA, errorB;
+    const auto pathA = std::filesystem::weakly_canonical(a, errorA);
+    const auto pathB = std::filesystem::weakly_canonical(b, errorB);
+    return !errorA && !errorB && pathA == pathB;
 }
 
 } // namespace qv

@@ -72,8 +72,8 @@ inline constexpr std::chrono::seconds kStaleSaveAge{60};
 int RemoveStaleSaves(const std::string& folder, std::chrono::seconds minAge,
                      bool earlierNames = true);
 
-// Whether two paths name the same existing file (through links, other spellings and hard
-// links).
+// Whether two paths name the same file: the same existing file (through links, other spellings
+// and hard links), or one not yet written that both spell alike once resolved.
 bool SameFile(const std::string& a, const std::string& b);
 
 } // namespace qv

@@ -2,7 +2,8 @@
 # Installs a build into a temporary prefix and uses the install as a user on another machine
 # would: from another folder, with the source tree out of reach (hidden under an empty tmpfs
 # in a mount namespace of its own, where unshare is permitted). Checks that
-#   - the install holds the programs, their data and the desktop's files, and nothing else;
+#   - the install holds the programs, their data, the desktop's files and the packages'
+#     documents, and nothing else;
 #   - the installed quorvane-sim gives the build's signature;
 #   - the installed quorvane starts offscreen, fills a fresh data folder (the betting systems
 #     included) and takes a snapshot;
@@ -28,6 +29,10 @@ share/man/man6/quorvane-sim.6.gz
 share/man/man6/quorvane.6.gz
 share/metainfo/org.quorvane.Quorvane.metainfo.xml
 share/quorvane/chartdata/o2l15xp6w472.sav'
+# Each package's changelog and copyright.
+for package in quorvane quorvane-sim quorvane-data; do
+  expected+=$'\n'"share/doc/$package/changelog.gz"$'\n'"share/doc/$package/copyright"
+done
 # The betting systems, in a folder of their own.
 for system in flat martingale paroli reverse-martingale 1-3-2-6 dalembert fibonacci-to-21 \
               double-after-two-losses; do

@@ -10,9 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   # checks of the menu entry, the metainfo and the manual pages
-  desktop-file-utils appstream groff-base
-  # the Debian package (cpack's dpkg-shlibdeps needs file) and the install checks
-  dpkg-dev file parallel
+  desktop-file-utils appstream groff-base mandoc
+  # the Debian packages (cpack's dpkg-shlibdeps needs file), their checks and the install checks
+  dpkg-dev file lintian parallel
+  # the report page of quorvane-sim, looked at in a real browser by a test
+  chromium
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Progress.h"
+#include "SessionWatch.h"
 #include "TraceWriter.h"
 
 namespace qv::sim {
@@ -17,11 +18,13 @@ namespace {
 // The state the worker threads share: the next session to take, the first error, and the
 // hooks. Every result goes to the slot of its own session.
 struct Workers {
-    Workers(const BatchPlan& p, std::vector<SessionRecord>& r, TraceWriter* t, ProgressCounters* c)
-        : plan(p), records(r), trace(t), progress(c) {}
+    Workers(const BatchPlan& p, BatchResult& r, TraceWriter* t, ProgressCounters* c)
+        : plan(p), records(r.sessions), at(r.checkpoints), paths(r.paths), trace(t), progress(c) {}
 
     const BatchPlan& plan;
     std::vector<SessionRecord>& records;
+    const Checkpoints& at;
+    std::vector<float>& paths;
     TraceWriter* trace;
     ProgressCounters* progress;
     std::atomic<std::uint64_t> next{0};
@@ -38,6 +41,15 @@ struct Workers {
         if (trace) trace->Abandon();
     }
 
+    void Deal(std::uint64_t i, std::uint64_t session) {
+        if (at.points == 0) {
+            records[i] = RunSession(plan.session, session, {trace, progress});
+            return;
+        }
+        SessionWatch watch(nullptr, {paths.data() + i * at.points, at.points}, at.every);
+        records[i] = RunSession(plan.session, session, {trace, progress, &watch});
+    }
+
     void Work() {
         for (;;) {
             const std::uint64_t i = next.fetch_add(1);
@@ -45,7 +57,7 @@ struct Workers {
             const std::uint64_t session = plan.firstSession + i;
             if (trace && !trace->WaitForTurn(session)) return;
             try {
-                records[i] = RunSession(plan.session, session, {trace, progress});
+                Deal(i, session);
             } catch (const std::exception& e) {
                 Fail(e.what());
                 return;
@@ -59,6 +71,8 @@ struct Workers {
 BatchResult RunBatch(const BatchPlan& plan) {
     BatchResult result;
     result.sessions.resize(plan.sessions);
+    result.checkpoints = SpaceCheckpoints(plan.session.deals, plan.checkpoints);
+    result.paths.resize(plan.sessions * result.checkpoints.points);
     const auto threads = static_cast<unsigned>(
         std::clamp<std::uint64_t>(plan.threads, 1, std::max<std::uint64_t>(plan.sessions, 1)));
     std::unique_ptr<TraceWriter> trace;
@@ -66,7 +80,7 @@ BatchResult RunBatch(const BatchPlan& plan) {
         trace = std::make_unique<TraceWriter>(*plan.trace, plan.firstSession, plan.traceEvery,
                                               std::uint64_t{threads} * 4);
     ProgressCounters progress;
-    Workers workers(plan, result.sessions, trace.get(), &progress);
+    Workers workers(plan, result, trace.get(), &progress);
     {
         std::unique_ptr<ProgressBar> bar;
         if (plan.progressBar)
@@ -81,6 +95,7 @@ BatchResult RunBatch(const BatchPlan& plan) {
     if (workers.failed) {
         result.error = workers.error;
         result.sessions.clear();
+        result.paths.clear();
     } else if (trace && trace->WriteError() != 0) {
         result.traceWriteError = trace->WriteError();
         result.sessions.clear();

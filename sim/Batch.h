@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FanChart.h"
 #include "SessionRecord.h"
 #include "SessionRunner.h"
 
@@ -20,6 +21,7 @@ struct BatchPlan {
     unsigned threads = 1;
     std::ostream* trace = nullptr; // CSV bankroll paths, or none
     std::uint64_t traceEvery = 1;
+    unsigned checkpoints = 0; // intervals of each session's bankroll path kept for a fan chart
     bool progressBar = false;
 };
 
@@ -27,6 +29,8 @@ struct BatchResult {
     std::vector<SessionRecord> sessions; // in session order
     std::string error;                   // empty when every session ran
     int traceWriteError = 0;             // the system's reason when the trace could not be written
+    Checkpoints checkpoints;             // where the paths were taken
+    std::vector<float> paths; // each session's bankroll at its checkpoints, in session order
 };
 
 BatchResult RunBatch(const BatchPlan& plan);

@@ -11,13 +11,14 @@ namespace qv::sim {
 
 // How a report is written.
 struct OutputOptions {
-    bool json = false;
+    bool json = false;    // the JSON on standard output in place of the text
+    std::string jsonFile; // the JSON to this file, the text on standard output
     bool perSession = false;
     bool signature = false; // only the signature
 };
 
 struct RunOptions {
-    std::string optionsFile; // empty: the default options file
+    std::string optionsFile; // a path or a betting system's name; empty: the default file
     std::string dataDir;     // empty: found as FindDataFolder says
     std::uint64_t deals = 100000;
     std::uint64_t sessions = 1;
@@ -27,7 +28,10 @@ struct RunOptions {
     std::uint64_t seed = 0;
     std::string tracePath;
     std::uint64_t traceEvery = 1000;
-    bool progress = true; // on a terminal only
+    std::string sessionsCsv; // one row a session, for a spreadsheet
+    std::string htmlFile;    // a page with the report and its charts
+    std::string commandLine; // as typed, for the page
+    bool progress = true;    // on a terminal only
     OutputOptions output;
     // Changes to the file's settings, for quick tests of the rules.
     std::string rules;    // e.g. "6sdn"
@@ -42,7 +46,7 @@ struct ShowOptions {
 };
 
 struct CompareOptions {
-    std::vector<std::string> optionsFiles; // empty: the default options file
+    std::vector<std::string> optionsFiles; // paths or systems' names; empty: the default file
     std::string dataDir;
     std::uint64_t deals = 10000;
     std::uint64_t sessions = 1000;
@@ -51,7 +55,12 @@ struct CompareOptions {
     std::uint64_t seed = 0;
     bool flat = false; // flat betting on the first file's settings, the others compared with it
     bool progress = true;
-    bool json = false;
+    bool json = false;    // the JSON on standard output in place of the text
+    std::string jsonFile; // the JSON to this file, the text on standard output
+};
+
+struct SystemsOptions {
+    std::string dataDir;
 };
 
 struct MergeOptions {
@@ -63,6 +72,7 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
 int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err);
 int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostream& err);
 int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err);
+int SystemsCommand(const SystemsOptions& options, std::ostream& out, std::ostream& err);
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <thread>
 
+#include "FanChart.h"
 #include "SessionWatch.h"
 
 namespace qv::sim {
@@ -12,12 +13,9 @@ CompareRun::CompareRun(ComparePlan plan) : plan_(std::move(plan)) {
     const std::size_t sides = plan_.sides.size();
     for (const CompareSide& side : plan_.sides)
         sessionPlans_.push_back({side.settings, plan_.dataDir, plan_.seed, plan_.deals});
-    if (plan_.checkpoints > 0) {
-        // Checkpoints every ceil(deals / checkpoints) deals, the start and the end included.
-        every_ =
-            std::max<std::uint64_t>(1, (plan_.deals + plan_.checkpoints - 1) / plan_.checkpoints);
-        points_ = static_cast<std::size_t>((plan_.deals + every_ - 1) / every_ + 1);
-    }
+    const Checkpoints at = SpaceCheckpoints(plan_.deals, plan_.checkpoints);
+    every_ = at.every;
+    points_ = at.points;
     records_.resize(sides * plan_.sessions);
     paths_.resize(sides * plan_.sessions * points_);
     done_ = std::make_unique<std::atomic<bool>[]>(plan_.sessions);

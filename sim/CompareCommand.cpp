@@ -1,6 +1,7 @@
 // quorvane-sim compare: options files (and flat betting) dealt the same sessions.
 
 #include <memory>
+#include <sstream>
 
 #include "Commands.h"
 #include "Compare.h"
@@ -8,9 +9,11 @@
 #include "DataFolder.h"
 #include "OptionsWords.h"
 #include "Progress.h"
+#include "ReportFiles.h"
 #include "RunSetup.h"
 #include "SettingsOverrides.h"
 #include "engine/DealtShoe.h"
+#include "SystemFiles.h"
 #include "engine/Rng.h"
 
 namespace qv::sim {
@@ -22,12 +25,24 @@ namespace {
 bool PrepareSides(const CompareOptions& options, const std::string& dataDir,
                   std::vector<CompareSide>& sides, std::vector<std::string>& rules,
                   std::ostream& err) {
-    std::vector<std::string> files = options.optionsFiles;
-    if (files.empty()) files.push_back(DefaultOptionsPath(dataDir));
-    for (const std::string& path : files) {
+    std::vector<std::string> files, hints;
+    for (const std::string& word : options.optionsFiles) {
+        hints.emplace_back();
+        files.push_back(OptionsFileNamed(word, dataDir, hints.back()));
+    }
+    if (files.empty()) {
+        files.push_back(DefaultOptionsPath(dataDir));
+        hints.emplace_back();
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& path = files[i];
         CompareSide side{path, {}};
         std::string rule;
-        if (!LoadSettings(path, side.settings, err) || !CheckDealable(side.settings, path, err) ||
+        if (!LoadSettings(path, side.settings, err)) {
+            if (!hints[i].empty()) err << "quorvane-sim: " << hints[i] << "\n";
+            return false;
+        }
+        if (!CheckDealable(side.settings, path, err) ||
             !CheckChart(side.settings, dataDir, rule, err))
             return false;
         sides.push_back(std::move(side));
@@ -48,6 +63,10 @@ bool DealtAlike(const SettingsImage& a, const SettingsImage& b) {
     const DealtShoe shoeA = ShoeOf(a), shoeB = ShoeOf(b);
     return RulesName(a) == RulesName(b) && a.NumPlayers() == b.NumPlayers() &&
            shoeA.decks == shoeB.decks && shoeA.cutCard == shoeB.cutCard;
+}
+
+ReportFile JsonFile(const CompareOptions& options) {
+    return {options.jsonFile, "the JSON comparison"};
 }
 
 Comparison MakeComparison(const CompareRun& run, const std::vector<std::string>& rules,
@@ -74,6 +93,10 @@ int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostrea
     ComparePlan plan;
     std::vector<std::string> rules;
     if (!PrepareSides(options, dataDir, plan.sides, rules, err)) return kExitFailure;
+    std::vector<ReportFile> inputs;
+    for (const CompareSide& side : plan.sides)
+        inputs.push_back({side.name, "an options file compared"});
+    if (!CheckReportFiles({JsonFile(options)}, inputs, err)) return kExitFailure;
     if (plan.sides.size() < 2) {
         err << "quorvane-sim: compare needs two options files, or one with --flat\n";
         return kExitUsage;
@@ -100,11 +123,15 @@ int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostrea
         return kExitFailure;
     }
     const Comparison comparison = MakeComparison(run, rules, options.flat);
-    if (options.json)
+    if (options.json) {
         WriteCompareJson(out, comparison);
-    else
-        WriteCompareText(out, comparison);
-    return kExitOk;
+        return kExitOk;
+    }
+    WriteCompareText(out, comparison);
+    if (options.jsonFile.empty()) return kExitOk;
+    std::ostringstream json;
+    WriteCompareJson(json, comparison);
+    return SaveReportFile(JsonFile(options), json.str(), err) ? kExitOk : kExitFailure;
 }
 
 } // namespace qv::sim

@@ -6,6 +6,7 @@
 #include "PairedFigures.h"
 #include "Report.h"
 #include "Summary.h"
+#include "sim/Version.h"
 
 namespace qv::sim {
 
@@ -186,6 +187,7 @@ void WriteCompareJson(std::ostream& out, const Comparison& c) {
     json.BeginObject();
     json.Member("program", [&] { json.String("quorvane-sim"); });
     json.Member("format", [&] { json.Integer(1); });
+    json.Member("version", [&] { json.String(kProgramVersion); });
     json.Member("command", [&] { json.String("compare"); });
     WriteCompareMembers(json, c);
     json.EndObject();

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "Commands.h"
 #include "InputFile.h"
 #include "Merge.h"
+#include "ReportFiles.h"
 #include "ReportJson.h"
 #include "ReportOutput.h"
 
@@ -57,6 +59,11 @@ void MakeRoom(const std::vector<std::string>& paths, std::vector<SessionRecord>&
 } // namespace
 
 int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err) {
+    const ReportFile json{options.output.jsonFile, "the JSON report"};
+    std::vector<ReportFile> reports;
+    for (const std::string& path : options.reports)
+        reports.push_back({path, "a report merged"});
+    if (!CheckReportFiles({json}, reports, err)) return kExitFailure;
     std::vector<ReportPart> parts;
     std::vector<SessionRecord> records;
     MakeRoom(options.reports, records);
@@ -74,7 +81,10 @@ int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& e
         return kExitFailure;
     }
     WriteReport(out, *merged, options.output);
-    return kExitOk;
+    if (json.path.empty()) return kExitOk;
+    std::ostringstream text;
+    WriteJsonReport(text, *merged);
+    return SaveReportFile(json, text.str(), err) ? kExitOk : kExitFailure;
 }
 
 } // namespace qv::sim

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace qv::sim {
@@ -16,6 +17,17 @@ double ShareDone(std::uint64_t sessions, std::uint64_t dealsPerSession, std::uin
     return std::clamp(done, 0.0, 1.0);
 }
 
+bool IsDumbTerminal(const char* term) {
+    return term == nullptr || *term == 0 || std::string_view(term) == "dumb";
+}
+
+std::string RedrawLine(std::string_view text, std::size_t previous, bool dumb) {
+    std::string line = dumb ? "\r" : "\r\033[K";
+    line += text;
+    if (dumb && previous > text.size()) line.append(previous - text.size(), ' ');
+    return line;
+}
+
 bool ProgressBar::StderrIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;
 }
@@ -23,7 +35,8 @@ bool ProgressBar::StderrIsTerminal() {
 ProgressBar::ProgressBar(const ProgressCounters& counters, std::uint64_t sessions,
                          std::uint64_t dealsPerSession)
     : counters_(counters), sessions_(sessions), dealsPerSession_(dealsPerSession),
-      start_(std::chrono::steady_clock::now()), thread_([this] { Loop(); }) {}
+      start_(std::chrono::steady_clock::now()), dumb_(IsDumbTerminal(std::getenv("TERM"))),
+      thread_([this] { Loop(); }) {}
 
 ProgressBar::~ProgressBar() {
     {
@@ -51,7 +64,7 @@ void FormatDuration(char* out, std::size_t size, double seconds) {
 }
 } // namespace
 
-void ProgressBar::Draw(bool last) const {
+void ProgressBar::Draw(bool last) {
     const std::uint64_t deals = counters_.deals.load(std::memory_order_relaxed);
     const double share = ShareDone(sessions_, dealsPerSession_,
                                    counters_.sessionsDone.load(std::memory_order_relaxed), deals,
@@ -66,18 +79,22 @@ void ProgressBar::Draw(bool last) const {
         bar[i] = i < filled ? '#' : '.';
     bar[kWidth] = 0;
     char time[32];
+    char text[160];
     if (last) {
         FormatDuration(time, sizeof time, elapsed);
-        std::fprintf(stderr, "\r\033[K%llu deals in %s (%.2f M deals/s)\n",
-                     static_cast<unsigned long long>(deals), time, rate / 1e6);
-        return;
+        std::snprintf(text, sizeof text, "%llu deals in %s (%.2f M deals/s)",
+                      static_cast<unsigned long long>(deals), time, rate / 1e6);
+    } else {
+        if (share > 0)
+            FormatDuration(time, sizeof time, elapsed * (1 - share) / share);
+        else
+            std::snprintf(time, sizeof time, "?");
+        std::snprintf(text, sizeof text, "[%s] %3.0f%%  %.2f M deals/s  %s left", bar, share * 100,
+                      rate / 1e6, time);
     }
-    if (share > 0)
-        FormatDuration(time, sizeof time, elapsed * (1 - share) / share);
-    else
-        std::snprintf(time, sizeof time, "?");
-    std::fprintf(stderr, "\r\033[K[%s] %3.0f%%  %.2f M deals/s  %s left", bar, share * 100,
-                 rate / 1e6, time);
+    const std::string line = RedrawLine(text, drawn_, dumb_) + (last ? "\n" : "");
+    drawn_ = std::string_view(text).size();
+    std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
 }
 

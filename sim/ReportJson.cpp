@@ -12,6 +12,7 @@
 #include "Hashing.h"
 #include "JsonWriter.h"
 #include "Summary.h"
+#include "sim/Version.h"
 
 namespace qv::sim {
 
@@ -161,6 +162,7 @@ void WriteJsonReport(std::ostream& out, const Report& report,
     json.BeginObject();
     json.Member("program", [&] { json.String(kProgram); });
     json.Member("format", [&] { json.Integer(kFormat); });
+    json.Member("version", [&] { json.String(kProgramVersion); });
     json.Member("options_file", [&] { json.String(h.optionsFile); });
     json.Member("options_hash", [&] { WriteText(json, h.optionsHash); });
     json.Member("rules", [&] { json.String(h.rules); });

@@ -1,15 +1,21 @@
 // quorvane-sim run: sessions of the test an options file describes.
 
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "Batch.h"
 #include "Commands.h"
 #include "DataFolder.h"
 #include "Progress.h"
+#include "ReportFiles.h"
+#include "ReportHtml.h"
+#include "ReportJson.h"
 #include "ReportOutput.h"
 #include "RunSetup.h"
+#include "SessionsCsv.h"
 #include "SettingsOverrides.h"
+#include "SystemFiles.h"
 #include "engine/Rng.h"
 #include "options/AtomicFile.h"
 
@@ -74,6 +80,64 @@ BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
     return plan;
 }
 
+// The report's files beside the text: each with a path only when it was asked for.
+std::vector<ReportFile> FilesOf(const RunOptions& options) {
+    return {{options.output.jsonFile, "the JSON report"},
+            {options.sessionsCsv, "the table of sessions"},
+            {options.htmlFile, "the report page"}};
+}
+
+// The fan chart of a page: the bankroll path of every session at this many intervals.
+constexpr unsigned kFanIntervals = 100;
+
+// Writes the report's files; false, said on `err`, when one of them could not be written.
+bool SaveFiles(const RunOptions& options, const Report& report, const BatchResult& result,
+               std::ostream& err) {
+    bool saved = true;
+    const std::vector<ReportFile> files = FilesOf(options);
+    if (!options.output.jsonFile.empty()) {
+        std::ostringstream text;
+        WriteJsonReport(text, report);
+        saved = SaveReportFile(files[0], text.str(), err) && saved;
+    }
+    if (!options.sessionsCsv.empty()) {
+        std::ostringstream text;
+        WriteSessionsCsv(text, report.sessions);
+        saved = SaveReportFile(files[1], text.str(), err) && saved;
+    }
+    if (!options.htmlFile.empty()) {
+        const auto fan = FanOfPaths(result.paths, result.checkpoints, options.deals);
+        std::ostringstream text;
+        WriteHtmlReport(text, {report, fan, options.commandLine, options.output.perSession});
+        saved = SaveReportFile(files[2], text.str(), err) && saved;
+    }
+    return saved;
+}
+
+// Reads the options file a run names (a path, a system's name or the default) into the
+// report's header and `settings`; false, said on `err`, when it cannot be dealt.
+bool PrepareRun(const RunOptions& options, const std::string& dataDir, RunHeader& header,
+                SettingsImage& settings, std::ostream& err) {
+    std::string hint;
+    header.optionsFile = options.optionsFile.empty()
+                             ? DefaultOptionsPath(dataDir)
+                             : OptionsFileNamed(options.optionsFile, dataDir, hint);
+    if (!PrepareSettings(options, header.optionsFile, settings, err)) {
+        if (!hint.empty()) err << "quorvane-sim: " << hint << "\n";
+        return false;
+    }
+    if (!CheckChart(settings, dataDir, header.rules, err)) return false;
+    if (!CheckReportFiles(
+            FilesOf(options),
+            {{header.optionsFile, "the options file"}, {options.tracePath, "the trace file"}}, err))
+        return false;
+    header.optionsHash = OptionsHash(settings);
+    header.seed = options.seedGiven ? options.seed : ClockSeed();
+    header.dealsPerSession = options.deals;
+    if (!options.seedGiven) err << "quorvane-sim: seed " << header.seed << " (from the clock)\n";
+    return true;
+}
+
 } // namespace
 
 int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) {
@@ -83,29 +147,26 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
                "number\n";
         return kExitFailure;
     }
-    if (!RecordsFit(options.sessions, sizeof(SessionRecord),
+    const double paths =
+        options.htmlFile.empty()
+            ? 0
+            : static_cast<double>(SpaceCheckpoints(options.deals, kFanIntervals).points *
+                                  sizeof(float));
+    if (!RecordsFit(options.sessions, sizeof(SessionRecord) + paths,
                     "split the run with --first-session and merge the reports", err))
         return kExitFailure;
     std::string dataDir;
     if (!FindDataFolder(options.dataDir, dataDir, err)) return kExitFailure;
     Report report;
-    RunHeader& header = report.header;
-    header.optionsFile =
-        options.optionsFile.empty() ? DefaultOptionsPath(dataDir) : options.optionsFile;
     SettingsImage settings;
-    if (!PrepareSettings(options, header.optionsFile, settings, err) ||
-        !CheckChart(settings, dataDir, header.rules, err))
-        return kExitFailure;
-    header.optionsHash = OptionsHash(settings);
-    header.seed = options.seedGiven ? options.seed : ClockSeed();
-    header.dealsPerSession = options.deals;
-    if (!options.seedGiven) err << "quorvane-sim: seed " << header.seed << " (from the clock)\n";
+    if (!PrepareRun(options, dataDir, report.header, settings, err)) return kExitFailure;
 
-    BatchPlan plan = MakePlan(options, settings, dataDir, header.seed);
+    BatchPlan plan = MakePlan(options, settings, dataDir, report.header.seed);
+    if (!options.htmlFile.empty()) plan.checkpoints = kFanIntervals;
     TraceFile trace;
     if (!options.tracePath.empty()) {
-        const std::string chart = dataDir + "/chartdata/" + header.rules + ".dat";
-        if (TraceOverInput(options.tracePath, {header.optionsFile, chart}, err) ||
+        const std::string chart = dataDir + "/chartdata/" + report.header.rules + ".dat";
+        if (TraceOverInput(options.tracePath, {report.header.optionsFile, chart}, err) ||
             !trace.Open(options.tracePath, err))
             return kExitFailure;
         plan.trace = &trace.Stream();
@@ -124,7 +185,7 @@ int RunCommand(const RunOptions& options, std::ostream& out, std::ostream& err) 
     if (plan.trace && !trace.Close(options.tracePath, err)) return kExitFailure;
     report.sessions = std::move(result.sessions);
     WriteReport(out, report, options.output); // checked when the command has ended
-    return kExitOk;
+    return SaveFiles(options, report, result, err) ? kExitOk : kExitFailure;
 }
 
 } // namespace qv::sim

@@ -7,23 +7,27 @@
 #include "OptionsCheck.h"
 #include "OptionsDescription.h"
 #include "OptionsLoad.h"
+#include "SystemFiles.h"
 
 namespace qv::sim {
 
 int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const auto loaded = LoadOptionsFile(options.optionsFile, error);
-    if (!loaded) {
-        err << "quorvane-sim: " << error << "\n";
-        return kExitFailure;
-    }
     std::string dataDir =
         options.dataDir.empty() ? FindDataFolder(ProcessEnvironment()) : options.dataDir;
-    if (dataDir.empty()) { // the settings can still be read; the chart is said to be missing
-        err << "quorvane-sim: " << NoDataFolderMessage() << "\n";
-        dataDir = InstalledDataFolder(ExecutablePath()).string();
+    const bool noData = dataDir.empty();
+    if (noData) dataDir = InstalledDataFolder(ExecutablePath()).string();
+    std::string hint;
+    const std::string path = OptionsFileNamed(options.optionsFile, dataDir, hint);
+    std::string error;
+    const auto loaded = LoadOptionsFile(path, error);
+    if (!loaded) {
+        err << "quorvane-sim: " << error << "\n";
+        if (!hint.empty()) err << "quorvane-sim: " << hint << "\n";
+        return kExitFailure;
     }
-    out << "Options file " << options.optionsFile << "\n";
+    // The settings can still be read without a data folder; the chart is said to be missing.
+    if (noData) err << "quorvane-sim: " << NoDataFolderMessage() << "\n";
+    out << "Options file " << path << "\n";
     if (!loaded->note.empty()) out << "  Note: " << loaded->note << ".\n";
     DescribeSettings(out, loaded->settings, dataDir);
 

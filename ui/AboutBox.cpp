@@ -6,18 +6,13 @@
 #include <QVBoxLayout>
 
 #include "Fonts.h"
+#include "sim/Version.h"
 
 namespace qv::ui {
 
 namespace {
 
 constexpr const char* kTitle = "Quorvane Progression Tester";
-// The build may pass the project's version; 0.1 is the version this window was made for.
-#ifdef QUORVANE_VERSION
-constexpr const char* kVersion = "Version " QUORVANE_VERSION;
-#else
-constexpr const char* kVersion = "Version 0.1";
-#endif
 
 void Fill(QWidget* widget, QColor colour) {
     QPalette p = widget->palette();
@@ -59,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent) : Window(parent) {
     layout->addWidget(CentredLabel("A blackjack simulator for testing\nbetting progressions",
                                    SansFont(13), panel1_));
     layout->addStretch(2);
-    layout->addWidget(CentredLabel(kVersion, SansFont(12), panel1_));
+    layout->addWidget(CentredLabel(QString("Version ") + kProgramVersion, SansFont(12), panel1_));
 
     okay1_ = new QPushButton("&Okay", this);
     okay1_->setObjectName("Okay1");

@@ -7,37 +7,57 @@
 #include <limits>
 #include <string_view>
 
+#include "sim/TextWrap.h"
+#include "sim/Version.h"
+
 namespace qv::ui {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kUsage =
     "Usage: quorvane [--seed N] [--snapshot FILE.png [--window NAME] [--deals N]\n"
     "                [--until-split]] [--bench-auto N] [--bench-seconds S]\n"
-    "                [--bench-stop] [--bench-study N [--bench-alone] [--bench-quiet]]\n"
-    "\n"
-    "Opens the Quorvane Progression Tester on its splash window; a click or a key leads to\n"
-    "the table. The program works in its data folder ($QUORVANE_DATA_DIR, or\n"
-    "$XDG_DATA_HOME/quorvane, or ~/.local/share/quorvane), which receives the shipped\n"
-    "files on first start.\n"
-    "\n"
-    "  --seed N           deal a repeatable sequence of shoes\n"
-    "  --snapshot FILE    save a picture of a window to FILE and leave; with --deals N the\n"
-    "                     table plays N single deals first (--until-split: until player 1\n"
-    "                     splits); --window is one of table, splash, options, progression,\n"
-    "                     tracking, special, charts, about, help, limit, stats, quicklook,\n"
-    "                     graph (after an automatic run of --deals N), study (after a\n"
-    "                     study of the table's settings)\n"
-    "  --bench-auto N     run N deals with the Auto button in the real window and print\n"
-    "                     deals per second\n"
-    "  --bench-seconds S  the same, for S seconds\n"
-    "  --bench-stop       start an automatic run, click Auto a second later and print how\n"
-    "                     soon the run ended\n"
-    "  --bench-study N    run a study of N sessions of 10,000 deals (or --deals) of the table's\n"
-    "                     settings in the real Study window and print deals per second;\n"
-    "                     --bench-alone: without the comparison with flat betting;\n"
-    "                     --bench-quiet: without live updates\n"
-    "  --help             show this text\n";
+    "                [--bench-stop] [--bench-study N [--bench-alone] [--bench-quiet]]\n";
+
+constexpr const char* kAbout =
+    "Opens the Quorvane Progression Tester on its splash window; a click or a key leads to the "
+    "table. The program works in its data folder ($QUORVANE_DATA_DIR, or "
+    "$XDG_DATA_HOME/quorvane, or ~/.local/share/quorvane), which receives the shipped files on "
+    "first start.";
+
+struct OptionHelp {
+    const char* option;
+    const char* text;
+};
+constexpr OptionHelp kOptions[] = {
+    {"--seed N", "deal a repeatable sequence of shoes"},
+    {"--snapshot FILE",
+     "save a picture of a window to FILE and leave; with --deals N the table plays N single "
+     "deals first (--until-split: until player 1 splits); --window is one of table, splash, "
+     "options, progression, tracking, special, charts, about, help, limit, stats, quicklook, "
+     "graph (after an automatic run of --deals N), study (after a study of the table's "
+     "settings)"},
+    {"--bench-auto N", "run N deals with the Auto button in the real window and print deals "
+                       "per second"},
+    {"--bench-seconds S", "the same, for S seconds"},
+    {"--bench-stop", "start an automatic run, click Auto a second later and print how soon the "
+                     "run ended"},
+    {"--bench-study N",
+     "run a study of N sessions of 10,000 deals (or --deals) of the table's settings in the "
+     "real Study window and print deals per second; --bench-alone: without the comparison with "
+     "flat betting; --bench-quiet: without live updates"},
+    {"--version", "show the version"},
+    {"--help", "show this text"},
+};
+
+// The help, wrapped to the width of the terminal it is shown on.
+std::string HelpText() {
+    const std::size_t width = sim::OutputWidth();
+    std::string text = std::string(kUsage) + "\n" + sim::WrapText(kAbout, width) + "\n\n";
+    for (const OptionHelp& o : kOptions)
+        text += sim::Columns(std::string("  ") + o.option, o.text, 21, width);
+    return text;
+}
 
 constexpr std::array<std::string_view, 14> kWindows = {
     "table", "splash", "options", "progression", "tracking",  "special", "charts",
@@ -121,7 +141,11 @@ int ParseCommandLine(int argc, const char* const* argv, StartOptions& options, s
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
-            out = kHelp;
+            out = HelpText();
+            return 0;
+        }
+        if (a == "--version") {
+            out = std::string("quorvane ") + kProgramVersion + "\n";
             return 0;
         }
         if (bool* flag = a == "--until-split"   ? &options.untilSplit

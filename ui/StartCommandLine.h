@@ -8,7 +8,7 @@
 namespace qv::ui {
 
 // Reads the command line into options. Returns -1 when the program is to start, else its exit
-// status: 0 after --help (the help text is in out), 2 for a command line it refuses (an
+// status: 0 after --help or --version (the text is in out), 2 for a command line it refuses (an
 // unknown option, a value that is missing or not one the option takes; the reason is in err).
 int ParseCommandLine(int argc, const char* const* argv, StartOptions& options, std::string& out,
                      std::string& err);

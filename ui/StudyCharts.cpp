@@ -15,6 +15,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 #include "engine/Table.h"
+#include "sim/Histogram.h"
 
 namespace qv::ui {
 
@@ -23,37 +24,8 @@ namespace {
 const QColor kSystem(20, 70, 140);
 const QColor kFlat(220, 120, 20);
 
-// Equal bins over the range of both sides' values (and the levels), about the square root of
-// the number of sessions of them, 10 to 40.
-struct Bins {
-    double from = 0;
-    double width = 1;
-    std::vector<int> system, flat;
-};
-
-Bins MakeBins(std::span<const double> system, std::span<const double> flat, double start) {
-    Bins b;
-    double low = start, high = start;
-    for (auto values : {system, flat})
-        for (double v : values) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
-    if (high == low) high = low + 1;
-    const auto n = static_cast<double>(std::max(system.size(), flat.size()));
-    const int count = std::clamp(static_cast<int>(std::sqrt(n)), 10, 40);
-    b.from = low;
-    b.width = (high - low) / count;
-    auto fill = [&](std::span<const double> values, std::vector<int>& bins) {
-        bins.assign(static_cast<std::size_t>(values.empty() ? 0 : count), 0);
-        for (double v : values)
-            ++bins[std::min<std::size_t>(static_cast<std::size_t>((v - low) / b.width),
-                                         bins.size() - 1)];
-    };
-    fill(system, b.system);
-    fill(flat, b.flat);
-    return b;
-}
+using sim::Bins;
+using sim::MakeBins;
 
 // The outline of the bars: a step up and down at each bin's edges.
 QList<QPointF> Steps(const Bins& b, const std::vector<int>& bins) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual pages and the bash completion say what the programs' --help says: every command
 # and option of quorvane-sim is in its page and completes, every option of quorvane is in its
-# page, and the pages format without a warning.
+# page, and the pages format without a warning from groff or mandoc.
 # Usage: docs-match-help.sh QUORVANE_SIM QUORVANE MAN_FOLDER COMPLETION
 set -euo pipefail
 sim=$1 window=$2 man=$3 completion=$4
@@ -18,6 +18,8 @@ sim_page=$(page_text quorvane-sim.6)
 for page in quorvane.6 quorvane-sim.6; do
   warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$man/$page" 2>&1)
   [ -z "$warnings" ] || fail "$page does not format cleanly: $warnings"
+  warnings=$(mandoc -T lint -W style "$man/$page" 2>&1)
+  [ -z "$warnings" ] || fail "mandoc finds in $page: $warnings"
 done
 
 for option in $("$window" --help | options_of); do
@@ -31,7 +33,8 @@ complete_words() {
            printf "%s\n" "${COMPREPLY[@]}" | sort' _ "$completion" quorvane-sim "$@"
 }
 
-commands=$("$sim" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NF {print $1}' | tail -n +2)
+# A command's line begins with two spaces and its name; its description may go on below.
+commands=$("$sim" --help | sed -n '/^Subcommands:/,/^$/p' | sed -n 's/^  \([a-z]\+\).*/\1/p')
 [ "$(complete_words '' | grep -v -- '^--')" = "$(sort <<<"$commands")" ] ||
   fail "the commands complete as '$(complete_words '' | xargs)', --help names '$(xargs <<<"$commands")'"
 for command in $commands; do
@@ -50,6 +53,9 @@ charts=$(ls "$(dirname "$0")/../../resources/data/chartdata" | sed -n 's/\.dat$/
 [ "$(complete_words run --rules '')" = "$charts" ] || fail "--rules does not complete to the 32 chart names"
 [ "$(complete_words run --rules 6s | xargs)" = "6sdl 6sdn 6snl 6snn" ] || fail "--rules 6s"
 [ "$(complete_words run --ru)" = "--rules" ] || fail "--ru"
+# Betting systems by name, beside options files.
+[ "$(QUORVANE_DATA_DIR="$(dirname "$0")/../../resources/data" complete_words run mart)" = martingale ] ||
+  fail "run mart does not complete to martingale"
 
 [ "$failures" -eq 0 ] && echo "manual pages and completion match --help"
 exit $((failures > 0))

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <unistd.h>
 
 #include "SimFixture.h"
 #include "sim/DataFolder.h"
+#include "sim/Version.h"
 
 namespace qv::sim {
 namespace {
@@ -97,7 +99,7 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
         {{"merge", Path("nocharts")}, 1, "\"" + Path("nocharts") + "\" is a folder, not a report"},
         {{"deal", "--seed", "1"},
          2,
-         "unknown command \"deal\"; the commands are run, show, merge and compare"},
+         "unknown command \"deal\"; the commands are run, show, merge, compare and systems"},
         {{}, 2, "A subcommand is required"},
     };
     for (const Case& c : cases)
@@ -137,6 +139,31 @@ TEST_F(CommandLine, AFileBehindAFolderThatCannotBeEnteredIsUnreadableNotMissing)
         std::filesystem::permissions(Path("locked"), std::filesystem::perms::owner_all);
 }
 
+// Not on a terminal, as here, the help fits 80 columns; the examples are the program's alone.
+TEST_F(CommandLine, HelpFitsEightyColumnsAndGivesTheExamplesOnce) {
+    for (const char* command : {"", "run", "show", "merge", "compare", "systems"}) {
+        std::vector<std::string> args = {command, "--help"};
+        if (*command == 0) args.erase(args.begin());
+        const test::Outcome o = Sim(args);
+        EXPECT_EQ(o.status, 0) << command;
+        std::istringstream lines(o.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << command << ": " << line;
+        EXPECT_EQ(o.out.find("Examples:") != std::string::npos, *command == 0) << command;
+        EXPECT_EQ(o.out.find("\n\n\n"), std::string::npos) << command;
+    }
+}
+
+TEST_F(CommandLine, VersionIsTheProjects) {
+    const test::Outcome version = Sim({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("quorvane-sim ") + kProgramVersion + "\n");
+    const test::Outcome json =
+        Sim({"run", "--data", test::ShippedData(), "--deals", "10", "--seed", "1", "--json"});
+    EXPECT_NE(json.out.find(std::string("\"version\": \"") + kProgramVersion + "\""),
+              std::string::npos);
+}
+
 TEST_F(CommandLine, HelpDescribesEveryCommand) {
     for (const char* command : {"run", "show", "merge"}) {
         const test::Outcome o = Sim({command, "--help"});
@@ -144,9 +171,9 @@ TEST_F(CommandLine, HelpDescribesEveryCommand) {
         EXPECT_NE(o.out.find(std::string("quorvane-sim ") + command), std::string::npos);
     }
     const test::Outcome run = Sim({"run", "--help"});
-    for (const char* option :
-         {"--deals", "--sessions", "--threads", "--seed", "--first-session", "--trace", "--every",
-          "--json", "--per-session", "--signature", "--data", "--rules", "--flat"})
+    for (const char* option : {"--deals", "--sessions", "--threads", "--seed", "--first-session",
+                               "--trace", "--every", "--json", "--per-session", "--signature",
+                               "--data", "--rules", "--flat", "--sessions-csv", "--html"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

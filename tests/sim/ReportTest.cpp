@@ -104,7 +104,7 @@ TEST(ReportJson, RefusesWhatIsNotAReport) {
         // refused where the value passes what any report holds, before it is kept whole
         {"a name of two million letters",
          replaced("\"my.sav\"", "\"" + std::string(2 << 20, 'a') + "\""),
-         "line 4: a value longer than 1048576 characters"},
+         "line 5: a value longer than 1048576 characters"},
         {"an array for an object", "[" + good + "]", "not a report"},
     };
     for (const Case& c : cases) {
@@ -169,7 +169,7 @@ TEST(ReportJson, RefusesImpossibleRecords) {
     const Case cases[] = {
         {replaced("\"deals\": 1000,", "\"deals\": 18446744073709551615,"),
          "session 0: \"deals\" 18446744073709551615 is more than the 5000 deals"},
-        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 49: session 0: \"wins\" 1430"},
+        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 50: session 0: \"wins\" 1430"},
         {replaced("\"losses\": 480,", "\"losses\": 18446744073709551615,"),
          "session 0: \"losses\" 18446744073709551615 and \"wins\" 430 are more than"},
         {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1e308,"),

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
+#include "sim/Version.h"
 #include "ui/StartCommandLine.h"
 
 namespace qv::ui {
@@ -74,6 +76,13 @@ TEST(StartCommandLine, TakesTheValuesItKnows) {
     p = Parse({"--help", "--seed", "abc"});
     EXPECT_EQ(p.status, 0);
     EXPECT_NE(p.out.find("Usage: quorvane"), std::string::npos);
+    std::istringstream lines(p.out); // not on a terminal, as here: 80 columns
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+
+    p = Parse({"--version"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out, std::string("quorvane ") + kProgramVersion + "\n");
 }
 
 } // namespace

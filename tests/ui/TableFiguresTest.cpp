@@ -111,8 +111,9 @@ TEST_F(TableFigures, TheWinAndLossPanelLeavesTheRailAndShowsItsFiguresApart) {
     for (const QLabel* label : panel->findChildren<QLabel*>()) {
         const bool figure = label == form->Label(Ctl::test1) || label == form->Label(Ctl::test2) ||
                             label == form->Label(Ctl::test8);
-        if (label->text() == "count:" || label->text() == "WINS" || figure)
+        if (label->text() == "count:" || label->text() == "WINS" || figure) {
             EXPECT_EQ(label->font().bold(), figure) << label->text().toStdString();
+        }
         EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()),
                   panel->width())
             << label->text().toStdString();

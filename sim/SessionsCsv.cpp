@@ -1,0 +1,35 @@
+#include "SessionsCsv.h"
+
+#include <charconv>
+
+#include "Summary.h"
+
+namespace qv::sim {
+
+namespace {
+
+// The shortest text that reads back as the same number.
+void WriteNumber(std::ostream& out, double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.write(text, result.ptr - text);
+}
+
+} // namespace
+
+void WriteSessionsCsv(std::ostream& out, const std::vector<SessionRecord>& sessions) {
+    out << "session,seed";
+    for (const SessionFigure& figure : kSessionFigures)
+        out << ',' << figure.key;
+    out << ",stop\n";
+    for (const SessionRecord& r : sessions) {
+        out << r.session << ',' << r.seed;
+        for (const SessionFigure& figure : kSessionFigures) {
+            out << ',';
+            WriteNumber(out, figure.value(r));
+        }
+        out << ',' << StopName(r.stop) << '\n';
+    }
+}
+
+} // namespace qv::sim
