@@ -4,17 +4,17 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "Compare.h"
-#include "CompareReport.h"
-#include "DataFolder.h"
-#include "OptionsWords.h"
-#include "Progress.h"
+#include "ProgressBar.h"
 #include "ReportFiles.h"
-#include "RunSetup.h"
-#include "SettingsOverrides.h"
-#include "engine/DealtShoe.h"
 #include "SystemFiles.h"
+#include "engine/DealtShoe.h"
 #include "engine/Rng.h"
+#include "sim/Compare.h"
+#include "sim/CompareReport.h"
+#include "sim/DataFolder.h"
+#include "sim/OptionsWords.h"
+#include "sim/RunSetup.h"
+#include "sim/SettingsOverrides.h"
 
 namespace qv::sim {
 

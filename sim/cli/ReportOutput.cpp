@@ -1,7 +1,7 @@
 #include "ReportOutput.h"
 
-#include "ReportJson.h"
-#include "ReportText.h"
+#include "sim/ReportJson.h"
+#include "sim/ReportText.h"
 
 namespace qv::sim {
 

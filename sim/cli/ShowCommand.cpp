@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Commands.h"
-#include "DataFolder.h"
-#include "OptionsCheck.h"
 #include "OptionsDescription.h"
-#include "OptionsLoad.h"
 #include "SystemFiles.h"
+#include "sim/DataFolder.h"
+#include "sim/OptionsCheck.h"
+#include "sim/OptionsLoad.h"
 
 namespace qv::sim {
 

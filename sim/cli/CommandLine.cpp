@@ -14,8 +14,8 @@
 
 #include "Commands.h"
 #include "HelpFormatter.h"
-#include "SettingsOverrides.h"
-#include "TextWrap.h"
+#include "sim/SettingsOverrides.h"
+#include "sim/TextWrap.h"
 #include "sim/Version.h"
 
 namespace qv::sim {

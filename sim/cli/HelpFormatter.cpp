@@ -1,6 +1,6 @@
 #include "HelpFormatter.h"
 
-#include "TextWrap.h"
+#include "sim/TextWrap.h"
 
 namespace qv::sim {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "Commands.h"
-#include "Report.h"
+#include "sim/Report.h"
 
 namespace qv::sim {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FanChart.h"
-#include "SessionRecord.h"
-#include "SessionRunner.h"
+#include "sim/FanChart.h"
+#include "sim/SessionRecord.h"
+#include "sim/SessionRunner.h"
 
 namespace qv::sim {
 

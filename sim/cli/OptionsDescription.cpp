@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "OptionsWords.h"
 #include "betting/Records.h"
 #include "engine/Table.h"
 #include "engine/TableView.h"
+#include "sim/OptionsWords.h"
 
 namespace qv::sim {
 

@@ -1,9 +1,9 @@
 // quorvane-sim systems: the betting systems that run, show and compare take by name.
 
 #include "Commands.h"
-#include "RunSetup.h"
 #include "SystemFiles.h"
-#include "TextWrap.h"
+#include "sim/RunSetup.h"
+#include "sim/TextWrap.h"
 
 namespace qv::sim {
 

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "InputFile.h"
-#include "Merge.h"
 #include "ReportFiles.h"
-#include "ReportJson.h"
 #include "ReportOutput.h"
+#include "sim/InputFile.h"
+#include "sim/Merge.h"
+#include "sim/ReportJson.h"
 
 namespace qv::sim {
 

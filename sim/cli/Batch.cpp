@@ -7,9 +7,9 @@
 #include <mutex>
 #include <thread>
 
-#include "Progress.h"
-#include "SessionWatch.h"
-#include "TraceWriter.h"
+#include "ProgressBar.h"
+#include "sim/SessionWatch.h"
+#include "sim/TraceWriter.h"
 
 namespace qv::sim {
 
