@@ -9,12 +9,12 @@
 #include <cstdlib>
 
 #include "FuzzTable.h"
-#include "betting/HitLimitWindow.h"
-#include "betting/ProgressionWindow.h"
-#include "betting/TrackingWindow.h"
-#include "options/CombinationsWindow.h"
 #include "options/OptionsFile.h"
-#include "options/StrategyWindow.h"
+#include "ui/CombinationsWindow.h"
+#include "ui/HitLimitWindow.h"
+#include "ui/ProgressionWindow.h"
+#include "ui/StrategyWindow.h"
+#include "ui/TrackingWindow.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "sim/Commands.h"
 #include "sim/ReportJson.h"
-#include "sim/ReportOutput.h"
+#include "sim/cli/Commands.h"
+#include "sim/cli/ReportOutput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "Figures.h"
 #include "JsonWriter.h"
 #include "PairedFigures.h"
 #include "Report.h"
-#include "Summary.h"
 #include "sim/Version.h"
 
 namespace qv::sim {
@@ -18,16 +18,6 @@ template <class... Args> std::string Format(const char* format, Args... args) {
     char buffer[256];
     const int n = std::snprintf(buffer, sizeof buffer, format, args...);
     return std::string(buffer, n > 0 ? std::min<std::size_t>(n, sizeof buffer - 1) : 0);
-}
-
-std::string Number(FigureKind kind, double value, bool sign = false) {
-    switch (kind) {
-    case FigureKind::Count: return Format(sign ? "%+.1f" : "%.1f", value);
-    case FigureKind::Money: return Format(sign ? "%+.2f" : "%.2f", value);
-    case FigureKind::PerDeal: return Format(sign ? "%+.4f" : "%.4f", value);
-    case FigureKind::Ratio: return Format(sign ? "%+.3f%%" : "%.3f%%", 100 * value);
-    }
-    return {};
 }
 
 // A cell of a column; "±" takes two bytes and one column.
@@ -57,34 +47,35 @@ void WriteHeader(std::ostream& out, const Comparison& c) {
             << "), signature " << RunSignature(c.sides[i].sessions) << "\n";
 }
 
+// The percentiles of a figure on each side.
+void WritePercentiles(std::ostream& out, const Comparison& c, const Figure& f) {
+    std::vector<Distribution> spreads;
+    for (const ComparedSide& side : c.sides)
+        spreads.push_back(DescribeFigure(f, side.sessions));
+    for (const PercentileColumn& p : kPercentiles) {
+        const std::string label = std::string(f.label) + ", " + std::string(p.words);
+        out << Format("  %-30s", label.c_str());
+        for (const Distribution& d : spreads)
+            out << Cell(FigureText(f.unit, d.*p.value));
+        out << "\n";
+    }
+}
+
 void WriteFigures(std::ostream& out, const Comparison& c) {
     out << "\nFigures over sessions, with their standard errors\n" << Format("  %-30s", "");
     for (std::size_t i = 0; i < c.sides.size(); ++i)
         out << Cell(SideLetter(i));
     out << "\n";
-    for (const ComparedFigure& f : kComparedFigures) {
-        out << Format("  %-30s", std::string(f.label).c_str());
+    for (const Figure* f : ComparedFigures()) {
+        out << Format("  %-30s", std::string(f->comparedLabel).c_str());
         for (const ComparedSide& side : c.sides) {
-            const Estimate e = EstimateOf(f, side.sessions);
-            out << Cell(Number(f.kind, e.value) + " \u00b1 " + Number(f.kind, e.se));
+            const Estimate e = EstimateOf(*f, side.sessions);
+            out << Cell(FigureText(f->unit, e.value) + " \u00b1 " + FigureText(f->unit, e.se));
         }
         out << "\n";
     }
-    static constexpr std::pair<const char*, double Distribution::*> kPercentiles[] = {
-        {"final bankroll, 5%", &Distribution::p5},
-        {"final bankroll, 25%", &Distribution::p25},
-        {"final bankroll, median", &Distribution::p50},
-        {"final bankroll, 75%", &Distribution::p75},
-        {"final bankroll, 95%", &Distribution::p95}};
-    std::vector<Distribution> finals;
-    for (const ComparedSide& side : c.sides)
-        finals.push_back(Summarise(side.sessions).figures[1]);
-    for (const auto& [label, member] : kPercentiles) {
-        out << Format("  %-30s", label);
-        for (const Distribution& d : finals)
-            out << Cell(Number(FigureKind::Money, d.*member));
-        out << "\n";
-    }
+    for (const Figure* f : ComparedFigures())
+        if (f->percentiles) WritePercentiles(out, c, *f);
 }
 
 void WriteDifferences(std::ostream& out, const Comparison& c) {
@@ -95,11 +86,11 @@ void WriteDifferences(std::ostream& out, const Comparison& c) {
             << SideLetter(i) << " less " << SideLetter(c.base) << ", session by session\n"
             << Format("  %-30s", "") << Cell("difference") << Cell("paired SE")
             << Cell("unpaired SE") << "\n";
-        for (const ComparedFigure& f : kComparedFigures) {
-            const Difference d = DifferenceOf(f, c.sides[i].sessions, base.sessions);
-            out << Format("  %-30s", std::string(f.label).c_str())
-                << Cell(Number(f.kind, d.value, true)) << Cell(Number(f.kind, d.pairedSe))
-                << Cell(Number(f.kind, d.unpairedSe)) << "\n";
+        for (const Figure* f : ComparedFigures()) {
+            const Difference d = DifferenceOf(*f, c.sides[i].sessions, base.sessions);
+            out << Format("  %-30s", std::string(f->comparedLabel).c_str())
+                << Cell(FigureText(f->unit, d.value, true)) << Cell(FigureText(f->unit, d.pairedSe))
+                << Cell(FigureText(f->unit, d.unpairedSe)) << "\n";
         }
     }
     if (c.sides.size() > 1)
@@ -122,17 +113,17 @@ void WriteSide(JsonWriter& json, const ComparedSide& side) {
     json.Member("rules", [&] { json.String(side.rules); });
     json.Member("options_hash", [&] { json.String(std::to_string(side.optionsHash)); });
     json.Member("signature", [&] { json.String(std::to_string(RunSignature(side.sessions))); });
-    for (const ComparedFigure& f : kComparedFigures)
-        WriteEstimate(json, f.key, EstimateOf(f, side.sessions));
-    const Distribution d = Summarise(side.sessions).figures[1];
-    json.Key("final_bankroll_percentiles");
-    json.BeginObject(true);
-    json.Member("p5", [&] { json.Number(d.p5); });
-    json.Member("p25", [&] { json.Number(d.p25); });
-    json.Member("p50", [&] { json.Number(d.p50); });
-    json.Member("p75", [&] { json.Number(d.p75); });
-    json.Member("p95", [&] { json.Number(d.p95); });
-    json.EndObject();
+    for (const Figure* f : ComparedFigures())
+        WriteEstimate(json, f->key, EstimateOf(*f, side.sessions));
+    for (const Figure* f : ComparedFigures()) {
+        if (!f->percentiles) continue;
+        const Distribution d = DescribeFigure(*f, side.sessions);
+        json.Key(std::string(f->key) + "_percentiles");
+        json.BeginObject(true);
+        for (const PercentileColumn& p : kPercentiles)
+            json.Member(p.key, [&] { json.Number(d.*p.value); });
+        json.EndObject();
+    }
     json.EndObject();
 }
 
@@ -142,9 +133,9 @@ void WriteDifference(JsonWriter& json, const Comparison& c, std::size_t index) {
     json.BeginObject();
     json.Member("side", [&] { json.Integer(index); });
     json.Member("less", [&] { json.Integer(c.base); });
-    for (const ComparedFigure& f : kComparedFigures) {
-        const Difference d = DifferenceOf(f, side.sessions, base.sessions);
-        json.Key(f.key);
+    for (const Figure* f : ComparedFigures()) {
+        const Difference d = DifferenceOf(*f, side.sessions, base.sessions);
+        json.Key(f->key);
         json.BeginObject(true);
         json.Member("difference", [&] { json.Number(d.value); });
         json.Member("paired_se", [&] { json.Number(d.pairedSe); });

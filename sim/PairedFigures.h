@@ -5,12 +5,10 @@
 // session: the standard error of their difference comes from the differences of the pairs,
 // and the one two separate studies of the same size would have is given beside it.
 
-#include <array>
 #include <span>
-#include <string_view>
 
+#include "Figures.h"
 #include "SessionRecord.h"
-#include "Summary.h"
 
 namespace qv::sim {
 
@@ -25,20 +23,11 @@ struct Difference {
     double unpairedSe = 0; // sqrt(se(side)^2 + se(base)^2): two separate studies
 };
 
-struct ComparedFigure {
-    std::string_view key;   // its JSON name
-    std::string_view label; // its name for people
-    FigureKind kind;
-    double (*top)(const SessionRecord&);
-    double (*bottom)(const SessionRecord&); // null for a mean over sessions
-};
-extern const std::array<ComparedFigure, 10> kComparedFigures;
-
 // The figure over the sessions of one side.
-Estimate EstimateOf(const ComparedFigure& figure, std::span<const SessionRecord> side);
+Estimate EstimateOf(const Figure& figure, std::span<const SessionRecord> side);
 // The figure of `side` less that of `base`, the two dealt the same sessions (same length, same
 // order).
-Difference DifferenceOf(const ComparedFigure& figure, std::span<const SessionRecord> side,
+Difference DifferenceOf(const Figure& figure, std::span<const SessionRecord> side,
                         std::span<const SessionRecord> base);
 
 } // namespace qv::sim

@@ -1,62 +1,19 @@
 #pragma once
-// How far a run has come, and the progress bar that shows it on a terminal.
+// How far a run has come: counts the sessions add to as they deal, and the share of the run
+// they make.
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <string>
-#include <string_view>
-#include <thread>
 
 namespace qv::sim {
 
 // Counts that the sessions add to now and then (not every deal). They only feed the
-// progress bar; no result depends on them.
+// progress shown (a terminal's bar, the Study's); no result depends on them.
 struct ProgressCounters {
     std::atomic<std::uint64_t> deals{0};        // deals dealt so far
     std::atomic<std::uint64_t> sessionsDone{0}; // sessions finished
     std::atomic<std::uint64_t> dealsOfDone{0};  // deals of the finished sessions
 };
-
-// A one-line bar on standard error with the share done, deals per second and the time left,
-// redrawn a few times a second by its own thread until it is destroyed. On a dumb terminal
-// (TERM=dumb, or no TERM) it writes no escape sequence.
-class ProgressBar {
-public:
-    ProgressBar(const ProgressCounters& counters, std::uint64_t sessions,
-                std::uint64_t dealsPerSession);
-    ~ProgressBar();
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
-
-    // Whether standard error is a terminal, the only place a bar is drawn.
-    static bool StderrIsTerminal();
-
-private:
-    void Loop();
-    void Draw(bool last);
-
-    const ProgressCounters& counters_;
-    std::uint64_t sessions_;
-    std::uint64_t dealsPerSession_;
-    std::chrono::steady_clock::time_point start_;
-    bool dumb_;
-    std::size_t drawn_ = 0; // the length of the line on the screen
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stop_ = false;
-    std::thread thread_;
-};
-
-// Whether a terminal of this TERM (null when unset) takes no escape sequence.
-bool IsDumbTerminal(const char* term);
-
-// What replaces the bar's line, `previous` characters long, with `text`: a carriage return,
-// the text, and the rest of the old line cleared, by an escape sequence or, on a dumb
-// terminal, by spaces.
-std::string RedrawLine(std::string_view text, std::size_t previous, bool dumb);
 
 // The share of a run done, from its counters: finished sessions count whole, the others by
 // the deals they have dealt out of their limit.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Figures.h"
 #include "Hashing.h"
 #include "JsonWriter.h"
 #include "Summary.h"
@@ -132,20 +133,18 @@ void WriteTotals(JsonWriter& json, const Summary& s) {
 void WriteFigures(JsonWriter& json, const Summary& s) {
     json.Key("over_sessions");
     json.BeginObject();
-    for (std::size_t i = 0; i < kSessionFigures.size(); ++i) {
+    const auto& figures = FiguresOverSessions();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
         const Distribution& d = s.figures[i];
-        json.Key(kSessionFigures[i].key);
+        json.Key(figures[i]->key);
         json.BeginObject(true);
         const bool spread = d.count >= 2;
         json.Member("mean", [&] { json.Number(d.mean); });
         json.Member("se", [&] { spread ? json.Number(d.se) : json.Null(); });
         json.Member("sd", [&] { spread ? json.Number(d.sd) : json.Null(); });
         json.Member("min", [&] { json.Number(d.min); });
-        json.Member("p5", [&] { json.Number(d.p5); });
-        json.Member("p25", [&] { json.Number(d.p25); });
-        json.Member("p50", [&] { json.Number(d.p50); });
-        json.Member("p75", [&] { json.Number(d.p75); });
-        json.Member("p95", [&] { json.Number(d.p95); });
+        for (const PercentileColumn& p : kPercentiles)
+            json.Member(p.key, [&] { json.Number(d.*p.value); });
         json.Member("max", [&] { json.Number(d.max); });
         json.EndObject();
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Figures.h"
 #include "Summary.h"
 
 namespace qv::sim {
@@ -18,17 +19,6 @@ template <class... Args> std::string Format(const char* format, Args... args) {
 
 unsigned long long Whole(std::uint64_t n) {
     return n;
-}
-
-// A figure in a column of the given width.
-std::string Figure(FigureKind kind, double value, int width) {
-    switch (kind) {
-    case FigureKind::Count: return Format("%*.1f", width, value);
-    case FigureKind::Money: return Format("%*.2f", width, value);
-    case FigureKind::PerDeal: return Format("%*.4f", width, value);
-    case FigureKind::Ratio: return Format("%*.3f%%", width - 1, 100 * value);
-    }
-    return {};
 }
 
 // A share of sessions; "±" takes two bytes and one column.
@@ -96,13 +86,16 @@ void WriteFigures(std::ostream& out, const Summary& s) {
     out << "\nOver " << s.sessions << " sessions\n"
         << Format("  %-24s %13s %12s %13s %13s %13s %13s %13s %13s\n", "", "mean", "± SE", "SD",
                   "5%", "25%", "50%", "75%", "95%");
-    for (std::size_t i = 0; i < kSessionFigures.size(); ++i) {
-        const SessionFigure& f = kSessionFigures[i];
+    const auto& figures = FiguresOverSessions();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const Unit unit = figures[i]->unit;
         const Distribution& d = s.figures[i];
-        out << Format("  %-24s", std::string(f.label).c_str()) << Figure(f.kind, d.mean, 14)
-            << Figure(f.kind, d.se, 12) << Figure(f.kind, d.sd, 14) << Figure(f.kind, d.p5, 14)
-            << Figure(f.kind, d.p25, 14) << Figure(f.kind, d.p50, 14) << Figure(f.kind, d.p75, 14)
-            << Figure(f.kind, d.p95, 14) << "\n";
+        const auto column = [unit](double value, int width) {
+            return FigureText(unit, value, false, width);
+        };
+        out << Format("  %-24s", std::string(figures[i]->label).c_str()) << column(d.mean, 14)
+            << column(d.se, 12) << column(d.sd, 14) << column(d.p5, 14) << column(d.p25, 14)
+            << column(d.p50, 14) << column(d.p75, 14) << column(d.p95, 14) << "\n";
     }
     out << "\n"
         << ShareLine("risk of ruin", s.ruined)

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Summary.h"
+#include "Figures.h"
 
 namespace qv::sim {
 
@@ -19,14 +19,14 @@ void WriteNumber(std::ostream& out, double value) {
 
 void WriteSessionsCsv(std::ostream& out, const std::vector<SessionRecord>& sessions) {
     out << "session,seed";
-    for (const SessionFigure& figure : kSessionFigures)
-        out << ',' << figure.key;
+    for (const Figure* figure : FiguresOverSessions())
+        out << ',' << figure->key;
     out << ",stop\n";
     for (const SessionRecord& r : sessions) {
         out << r.session << ',' << r.seed;
-        for (const SessionFigure& figure : kSessionFigures) {
+        for (const Figure* figure : FiguresOverSessions()) {
             out << ',';
-            WriteNumber(out, figure.value(r));
+            WriteNumber(out, SessionValue(*figure, r));
         }
         out << ',' << StopName(r.stop) << '\n';
     }

@@ -40,12 +40,4 @@ void SetFlatBetting(SettingsImage& s) {
     s[game::LLGroup] = 0;
 }
 
-void ApplyOverrides(const RunOptions& options, SettingsImage& s) {
-    if (!options.rules.empty()) SetRules(s, options.rules);
-    if (options.penetration >= 0)
-        s[game::Penetration] = static_cast<std::uint8_t>(options.penetration);
-    if (options.players > 0) s[game::NumPlayers] = static_cast<std::uint8_t>(options.players);
-    if (options.flat) SetFlatBetting(s);
-}
-
 } // namespace qv::sim

@@ -1,11 +1,10 @@
 #pragma once
-// Changes the run command makes to an options file's settings: another rule set, deck
-// penetration or number of players, and flat betting.
+// Changes made to an options file's settings for quick tests of the rules (another rule set)
+// and for comparisons with flat betting.
 
 #include <string>
 #include <string_view>
 
-#include "Commands.h"
 #include "options/SettingsImage.h"
 
 namespace qv::sim {
@@ -21,7 +20,5 @@ void SetRules(SettingsImage& settings, std::string_view name);
 void SetFlatBets(SettingsImage& settings);
 // Flat bets, and the bankroll limits off too.
 void SetFlatBetting(SettingsImage& settings);
-
-void ApplyOverrides(const RunOptions& options, SettingsImage& settings);
 
 } // namespace qv::sim

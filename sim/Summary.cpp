@@ -1,5 +1,6 @@
 #include "Summary.h"
 
+#include "Figures.h"
 #include "engine/Counter.h"
 
 namespace qv::sim {
@@ -9,39 +10,6 @@ double AsDouble(std::uint64_t n) {
     return static_cast<double>(n);
 }
 } // namespace
-
-const std::array<SessionFigure, 16> kSessionFigures = {{
-    {"deals", "deals played", FigureKind::Count,
-     [](const SessionRecord& r) { return AsDouble(r.deals); }},
-    {"final_bankroll", "final bankroll", FigureKind::Money,
-     [](const SessionRecord& r) { return r.finalBankroll; }},
-    {"net", "net result", FigureKind::Money, [](const SessionRecord& r) { return r.Net(); }},
-    {"result_per_deal", "result per deal", FigureKind::PerDeal,
-     [](const SessionRecord& r) { return r.PerDeal(); }},
-    {"total_bet", "total bet", FigureKind::Money,
-     [](const SessionRecord& r) { return r.totalBet; }},
-    {"result_per_money_bet", "result per money bet", FigureKind::Ratio,
-     [](const SessionRecord& r) { return r.PerMoneyBet(); }},
-    {"result_per_unit_per_deal", "result per initial unit", FigureKind::Ratio,
-     [](const SessionRecord& r) { return r.PerUnitPerDeal(); }},
-    {"wins", "wins", FigureKind::Count, [](const SessionRecord& r) { return AsDouble(r.wins); }},
-    {"losses", "losses", FigureKind::Count,
-     [](const SessionRecord& r) { return AsDouble(r.losses); }},
-    {"longest_win_streak", "longest winning streak", FigureKind::Count,
-     [](const SessionRecord& r) { return AsDouble(r.longestWinStreak); }},
-    {"longest_loss_streak", "longest losing streak", FigureKind::Count,
-     [](const SessionRecord& r) { return AsDouble(r.longestLossStreak); }},
-    {"largest_bet", "largest bet", FigureKind::Money,
-     [](const SessionRecord& r) { return r.largestBet; }},
-    {"peak_bankroll", "peak bankroll", FigureKind::Money,
-     [](const SessionRecord& r) { return r.peakBankroll; }},
-    {"lowest_bankroll", "lowest bankroll", FigureKind::Money,
-     [](const SessionRecord& r) { return r.lowestBankroll; }},
-    {"deepest_drawdown", "deepest drawdown", FigureKind::Money,
-     [](const SessionRecord& r) { return r.deepestDrawdown; }},
-    {"resets", "resets", FigureKind::Count,
-     [](const SessionRecord& r) { return AsDouble(r.Resets()); }},
-}};
 
 Summary Summarise(const std::vector<SessionRecord>& sessions) {
     Summary s;
@@ -88,12 +56,8 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
     s.wentBroke = ShareOf(broke, s.sessions);
     s.ruined = ShareOf(ruined, s.sessions);
 
-    std::vector<double> values(sessions.size());
-    for (const SessionFigure& figure : kSessionFigures) {
-        for (std::size_t i = 0; i < sessions.size(); ++i)
-            values[i] = figure.value(sessions[i]);
-        s.figures.push_back(Describe(values));
-    }
+    for (const Figure* figure : FiguresOverSessions())
+        s.figures.push_back(DescribeFigure(*figure, sessions));
     return s;
 }
 

@@ -1,27 +1,13 @@
 #pragma once
 // The figures of a report over all its sessions.
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "SessionRecord.h"
 #include "Statistics.h"
 
 namespace qv::sim {
-
-// How a figure reads: a count, dollars, dollars per deal, or a ratio shown in percent.
-enum class FigureKind : std::uint8_t { Count, Money, PerDeal, Ratio };
-
-// A figure of a session that the report describes over sessions.
-struct SessionFigure {
-    std::string_view key;   // its JSON name
-    std::string_view label; // its name in the text report
-    FigureKind kind;
-    double (*value)(const SessionRecord&);
-};
-extern const std::array<SessionFigure, 16> kSessionFigures;
 
 struct Summary {
     std::uint64_t sessions = 0;
@@ -44,7 +30,7 @@ struct Summary {
     Share stoppedLower; // ended at or below the lower stop limit
     Share wentBroke;    // lost the whole starting bankroll at some point
     Share ruined;       // either of the two
-    // Over sessions, in the order of kSessionFigures.
+    // Over sessions, in the order of FiguresOverSessions().
     std::vector<Distribution> figures;
 };
 

@@ -12,19 +12,19 @@
 
 #include "AboutBox.h"
 #include "ChartsWindow.h"
+#include "CombinationsWindow.h"
 #include "GraphWindow.h"
 #include "HelpWindow.h"
+#include "HitLimitWindow.h"
 #include "Pictures.h"
+#include "ProgressionWindow.h"
 #include "SplashScreen.h"
+#include "StrategyWindow.h"
 #include "StudyWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
-#include "betting/HitLimitWindow.h"
-#include "betting/ProgressionWindow.h"
-#include "betting/TrackingWindow.h"
-#include "options/CombinationsWindow.h"
+#include "TrackingWindow.h"
 #include "options/OptionsFile.h"
-#include "options/StrategyWindow.h"
 
 namespace qv::ui {
 

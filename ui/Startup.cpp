@@ -4,15 +4,15 @@
 
 #include "AboutBox.h"
 #include "ChartsWindow.h"
+#include "CombinationsWindow.h"
+#include "HitLimitWindow.h"
+#include "ProgressionWindow.h"
 #include "Snapshot.h"
 #include "SplashScreen.h"
+#include "StrategyWindow.h"
 #include "TForm1.h"
-#include "betting/HitLimitWindow.h"
-#include "betting/ProgressionWindow.h"
-#include "betting/TrackingWindow.h"
+#include "TrackingWindow.h"
 #include "engine/Rng.h"
-#include "options/CombinationsWindow.h"
-#include "options/StrategyWindow.h"
 
 namespace qv::ui {
 

@@ -35,8 +35,9 @@ public:
 private:
     void ShowCompared(int row, const std::vector<sim::SessionRecord>& system,
                       const std::vector<sim::SessionRecord>& flat);
-    void ShowPercentile(int row, const std::vector<double>& system,
-                        const std::vector<double>& flat);
+    // The percentiles of the figure of the row above, from firstRow on.
+    void ShowPercentiles(int firstRow, const std::vector<sim::SessionRecord>& system,
+                         const std::vector<sim::SessionRecord>& flat);
 
     std::vector<std::vector<QLabel*>> cells_; // by row, then column
     QLabel* flatTitle_ = nullptr;

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "HitLimitWindow.h"
 #include "Pictures.h"
+#include "SplashScreen.h"
+#include "StrategyWindow.h"
 #include "Toolkit.h"
 #include "TopBar.h"
-#include "betting/HitLimitWindow.h"
 #include "engine/NumberFormat.h"
 #include "options/DataFolders.h"
 #include "options/OptionsFile.h"
-#include "options/StrategyWindow.h"
-#include "ui/SplashScreen.h"
 
 namespace qv::ui {
 

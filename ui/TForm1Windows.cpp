@@ -3,10 +3,10 @@
 #include "AboutBox.h"
 #include "ChartsWindow.h"
 #include "HelpWindow.h"
+#include "StrategyWindow.h"
 #include "SystemsWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
-#include "options/StrategyWindow.h"
 
 namespace qv::ui {
 

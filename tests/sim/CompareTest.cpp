@@ -56,10 +56,10 @@ TEST_F(Compare, SidesThatDealAlikeDifferByExactlyNothing) {
         ASSERT_EQ(sides.size(), 2u);
         EXPECT_EQ(sides[0].at("signature"), sides[1].at("signature"));
         const auto& difference = doc.at("differences").at(0);
-        for (const ComparedFigure& f : kComparedFigures) {
-            const auto& d = difference.at(std::string(f.key));
-            EXPECT_EQ(d.at("difference").get<double>(), 0.0) << f.key << " " << files[1];
-            EXPECT_EQ(d.at("paired_se").get<double>(), 0.0) << f.key << " " << files[1];
+        for (const Figure* f : ComparedFigures()) {
+            const auto& d = difference.at(std::string(f->key));
+            EXPECT_EQ(d.at("difference").get<double>(), 0.0) << f->key << " " << files[1];
+            EXPECT_EQ(d.at("paired_se").get<double>(), 0.0) << f->key << " " << files[1];
         }
     }
 }
@@ -79,9 +79,7 @@ TEST_F(Compare, AProgressionMeetsTheCardsOfFlatBettingAndPairingIsMorePrecise) {
     EXPECT_GT(system.front().largestBet, flat.front().largestBet);
     for (std::string_view key :
          {"final_bankroll", "result_per_deal", "result_per_money_bet", "deepest_drawdown"}) {
-        const auto& f = *std::find_if(kComparedFigures.begin(), kComparedFigures.end(),
-                                      [&](const ComparedFigure& c) { return c.key == key; });
-        const Difference d = DifferenceOf(f, system, flat);
+        const Difference d = DifferenceOf(*FindFigure(key), system, flat);
         EXPECT_GT(d.pairedSe, 0) << key;
         EXPECT_LT(d.pairedSe, d.unpairedSe) << key;
     }

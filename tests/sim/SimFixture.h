@@ -13,7 +13,7 @@
 
 #include "betting/Records.h"
 #include "options/SettingsImage.h"
-#include "sim/CommandLine.h"
+#include "sim/cli/CommandLine.h"
 
 namespace qv::sim::test {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/Progress.h"
 #include "sim/TextWrap.h"
+#include "sim/cli/ProgressBar.h"
 
 namespace qv::sim {
 namespace {

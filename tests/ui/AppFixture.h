@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "betting/HitLimitWindow.h"
-#include "betting/ProgressionWindow.h"
-#include "betting/TrackingWindow.h"
-#include "options/CombinationsWindow.h"
 #include "options/OptionsFile.h"
-#include "options/StrategyWindow.h"
 #include "ui/AppWindows.h"
+#include "ui/CombinationsWindow.h"
+#include "ui/HitLimitWindow.h"
+#include "ui/ProgressionWindow.h"
+#include "ui/StrategyWindow.h"
 #include "ui/TForm1.h"
+#include "ui/TrackingWindow.h"
 
 namespace qv::test {
 

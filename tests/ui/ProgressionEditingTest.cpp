@@ -18,8 +18,8 @@
 #include <tuple>
 
 #include "WindowDriver.h"
-#include "betting/ProgressionWindow.h"
 #include "betting/Systems.h"
+#include "ui/ProgressionWindow.h"
 #include "ui/SpinButton.h"
 
 namespace qv::ui {

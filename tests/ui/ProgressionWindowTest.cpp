@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "WindowDriver.h"
-#include "betting/ProgressionWindow.h"
+#include "ui/ProgressionWindow.h"
 #include "ui/SpinButton.h"
 
 namespace qv::ui {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <sstream>
 
-#include "betting/HitLimitWindow.h"
-#include "options/CombinationsWindow.h"
+#include "ui/CombinationsWindow.h"
+#include "ui/HitLimitWindow.h"
 
 namespace qv::ui {
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "WindowDriver.h"
-#include "betting/TrackingWindow.h"
 #include "ui/SpinButton.h"
+#include "ui/TrackingWindow.h"
 
 namespace qv::ui {
 namespace {

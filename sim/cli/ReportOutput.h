@@ -1,0 +1,13 @@
+#pragma once
+// Writing a report as the command line asked: text, JSON or the signature alone.
+
+#include <ostream>
+
+#include "Commands.h"
+#include "sim/Report.h"
+
+namespace qv::sim {
+
+void WriteReport(std::ostream& out, const Report& report, const OutputOptions& options);
+
+} // namespace qv::sim
