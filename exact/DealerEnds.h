@@ -20,6 +20,12 @@ inline constexpr int kDealerBust = 22;
 inline constexpr int kDealerEnds = 23;
 using DealerEnds = std::array<double, kDealerEnds>;
 
+// The result of a row standing on `total` with `stake` bets against a dealer's end.
+constexpr int RowResultAgainst(int total, int stake, int dealerEnd) {
+    if (dealerEnd == kDealerBust || dealerEnd < total) return stake;
+    return dealerEnd == total ? 0 : -stake;
+}
+
 class DealerDraws {
 public:
     DealerDraws(int upRank, bool hitsSoft17);

@@ -35,10 +35,4 @@ private:
     std::vector<double> work_;
 };
 
-// The result of a row standing on `total` with `stake` bets against a dealer's end.
-constexpr int RowResultAgainst(int total, int stake, int dealerEnd) {
-    if (dealerEnd == kDealerBust || dealerEnd < total) return stake;
-    return dealerEnd == total ? 0 : -stake;
-}
-
 } // namespace qv::exact
