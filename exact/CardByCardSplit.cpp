@@ -1,10 +1,8 @@
 #include "CardByCardSplit.h"
 
-namespace qv::exact {
+#include "SplitShapes.h"
 
-namespace {
-constexpr int kMostRows = 4;
-}
+namespace qv::exact {
 
 double CardByCardSplit::Chance(std::uint64_t out, int rank) const {
     const RankCounts shoe = Without(dealer_.Shoe(), out);

@@ -7,14 +7,8 @@
 #include "EndingTally.h"
 #include "RowPlay.h"
 #include "SplitRows.h"
-#include "engine/DealtShoe.h"
 
 namespace qv::exact {
-
-GameRules RulesOf(const SettingsImage& settings) {
-    return {DealtDecks(settings.NumDecks()), settings.DealerHitsSoft17(),
-            !settings.NoDoubleAfterSplit(), settings.LateSurrender()};
-}
 
 double DealDistribution::TotalProbability() const {
     double total = 0;
@@ -68,7 +62,7 @@ std::string ChartProblem(const StrategyChart& chart) {
 
 namespace {
 
-// The chance of each row result of a row that stood, against the dealer's ends.
+// The endings of deals of one row: busts, surrenders, and stands against the dealer's ends.
 void AddStands(const RowEnds& ends, DealerTable& dealer, EndingTally& tally) {
     tally.AddOneRow(-1, ends.bust[1]);
     tally.AddOneRow(-2, ends.bust[2]);

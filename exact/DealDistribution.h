@@ -12,21 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "RuleSets.h"
 #include "engine/StrategyChart.h"
-#include "options/SettingsImage.h"
 
 namespace qv::exact {
-
-// The rules a deal is played by.
-struct GameRules {
-    int decks = 6;
-    bool hitsSoft17 = false;
-    bool doubleAfterSplit = true;
-    bool lateSurrender = false;
-};
-
-// The rules a table deals from these settings (the deck count held to what it deals).
-GameRules RulesOf(const SettingsImage& settings);
 
 // One way a deal can end for player 1.
 struct DealEnding {

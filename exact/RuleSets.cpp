@@ -1,8 +1,21 @@
 #include "RuleSets.h"
 
+#include "engine/DealtShoe.h"
 #include "engine/StrategyChart.h"
 
 namespace qv::exact {
+
+GameRules RulesOf(const SettingsImage& settings) {
+    return {DealtDecks(settings.NumDecks()), settings.DealerHitsSoft17(),
+            !settings.NoDoubleAfterSplit(), settings.LateSurrender()};
+}
+
+void SetRules(SettingsImage& settings, const GameRules& rules) {
+    settings[game::NumDecks] = static_cast<std::uint8_t>(rules.decks);
+    settings[game::DlrOptions] = rules.hitsSoft17 ? 1 : 0;
+    settings[game::DAS] = rules.doubleAfterSplit ? 0 : 1;
+    settings[game::SurrOptions] = rules.lateSurrender ? 1 : 0;
+}
 
 std::vector<std::string> ChartRuleSets() {
     std::vector<std::string> all;

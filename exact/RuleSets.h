@@ -1,16 +1,28 @@
 #pragma once
-// The rule sets the shipped charts are made for, named as their files are: the deck count, s or
-// h (the dealer stands on or hits soft 17), d or n (doubling after a split or not), n or l (no
-// or late surrender): "6sdn".
+// The rules a deal is played by, as the settings hold them and as the shipped charts are named:
+// the deck count, s or h (the dealer stands on or hits soft 17), d or n (doubling after a split
+// or not), n or l (no or late surrender): "6sdn".
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "DealDistribution.h"
+#include "options/SettingsImage.h"
 
 namespace qv::exact {
+
+struct GameRules {
+    int decks = 6;
+    bool hitsSoft17 = false;
+    bool doubleAfterSplit = true;
+    bool lateSurrender = false;
+};
+
+// The rules a table deals from these settings (the deck count held to what it deals).
+GameRules RulesOf(const SettingsImage& settings);
+// Puts the rules into the settings' game options.
+void SetRules(SettingsImage& settings, const GameRules& rules);
 
 // The 32 names, in order of decks, dealer, doubling and surrender rule.
 std::vector<std::string> ChartRuleSets();

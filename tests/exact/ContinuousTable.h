@@ -13,10 +13,7 @@ namespace qv::exact::test {
 
 inline SettingsImage ContinuousShuffle(const std::string& name, int players) {
     SettingsImage s = DefaultSettings();
-    s[game::NumDecks] = static_cast<std::uint8_t>(name[0] - '0');
-    s[game::DlrOptions] = name[1] == 'h';
-    s[game::DAS] = name[2] == 'n';
-    s[game::SurrOptions] = name[3] == 'l';
+    SetRules(s, *RulesNamed(name));
     s[game::Penetration] = 0;
     s[game::NumPlayers] = static_cast<std::uint8_t>(players);
     s[game::ULGroup] = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ContinuousTable.h"
+#include "exact/DealDistribution.h"
 
 namespace qv::exact {
 namespace {
