@@ -8,10 +8,13 @@
 #   RULES="2sdn 6hdl" DEALS=100000000 bash bench/exact-edge.sh
 #   PLAYERS=7 RULES=2sdl bash bench/exact-edge.sh   # player 1 at a full table
 #
+#   THREADS=1 nice -n 19 taskset -c 1 bash bench/exact-edge.sh   # one core, out of the way
+#
 # Settings by environment: BUILD_DIR (default build), RULES (default all 32), DEALS per rule
 # set (default 1000000000), SESSIONS the deals are split into (default 100), SEED (default
-# 2029), PLAYERS at the table (default 1). The runs are niced. Exit status 1 when any rule set
-# fails.
+# 2029), PLAYERS at the table (default 1), THREADS to deal on (default one per core). The runs
+# are niced. Besides z, each line shows how long the analysis took for the rule set (ms) and
+# the run (s). Exit status 1 when any rule set fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
@@ -26,6 +29,8 @@ deals="${DEALS:-1000000000}"
 sessions="${SESSIONS:-100}"
 seed="${SEED:-2029}"
 players="${PLAYERS:-1}"
+threads=()
+if [ -n "${THREADS:-}" ]; then threads=(--threads "$THREADS"); fi
 
 for tool in "$sim" "$exact"; do
   if [ ! -x "$tool" ]; then
@@ -34,21 +39,24 @@ for tool in "$sim" "$exact"; do
   fi
 done
 
-printf "%-6s %14s %12s %14s %8s  %s\n" rules "dealt %" "± SE %" "exact %" "z" result
+printf "%-6s %14s %12s %14s %8s  %-6s %8s %8s\n" rules "dealt %" "± SE %" "exact %" "z" result \
+  "exact ms" "run s"
 failed=0
 for r in $rules; do
-  computed=$("$exact" --rules "$r" | awk -v r="$r" '$1 == r { print $2 }')
+  read -r computed ms < <("$exact" --rules "$r" | awk -v r="$r" '$1 == r { print $2, $5 }')
+  started=$SECONDS
   line=$(nice "$sim" run resources/data/chartdata/o2l15xp6w472.sav --data resources/data \
            --rules "$r" --flat --penetration 0 --players "$players" --seed "$seed" \
-           --deals $((deals / sessions)) --sessions "$sessions" --json --no-progress |
-         grep '"flat_result_per_deal": {')
-  verdict=$(awk -v line="$line" -v e="$computed" -v r="$r" 'BEGIN {
+           --deals $((deals / sessions)) --sessions "$sessions" "${threads[@]}" --json \
+           --no-progress | grep '"flat_result_per_deal": {')
+  verdict=$(awk -v line="$line" -v e="$computed" -v r="$r" -v ms="$ms" \
+                -v s="$((SECONDS - started))" 'BEGIN {
     match(line, /"value": [-0-9.e+]+/); v = substr(line, RSTART + 9, RLENGTH - 9) * 100
-    match(line, /"se": [-0-9.e+]+/);    s = substr(line, RSTART + 6, RLENGTH - 6) * 100
+    match(line, /"se": [-0-9.e+]+/);    se = substr(line, RSTART + 6, RLENGTH - 6) * 100
     e = e * 100
-    z = (v - e) / s
-    printf "%-6s %+14.5f %12.5f %+14.5f %+8.2f  %s\n", r, v, s, e, z,
-           (z <= 3 && z >= -3) ? "PASS" : "FAIL" }')
+    z = (v - e) / se
+    printf "%-6s %+14.5f %12.5f %+14.5f %+8.2f  %-6s %8.1f %8d\n", r, v, se, e, z,
+           (z <= 3 && z >= -3) ? "PASS" : "FAIL", ms, s }')
   echo "$verdict"
   case "$verdict" in *FAIL) failed=1 ;; esac
 done
