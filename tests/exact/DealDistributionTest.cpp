@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,25 +53,38 @@ TEST(DealDistribution, EveryShippedChartGivesEndingsThatAddUpToOne) {
     }
 }
 
-// The table's own flat-bet result per deal over many deals of a continuous shuffle.
+// Deals on a table of the rules from a continuous shuffle and hands each deal to `seen`, with
+// the rows player 1 played.
+template <class Seen>
+void DealOnTheTable(const std::string& name, int players, std::uint64_t deals,
+                    const StrategyChart& chart, Seen seen) {
+    NullView view;
+    Table table(view, 2029, test::ContinuousShuffle(name, players), QUORVANE_SHIPPED_DATA);
+    table.UseChart(chart);
+    const std::uint64_t dealt = table.RunAutomatic(deals, [&](const DealOutcome& deal) {
+        int rows = 1;
+        while (rows < kHandRows && table.Cards()[static_cast<std::size_t>(rows * kRowSlots)] != 0)
+            ++rows;
+        seen(deal, rows);
+    });
+    EXPECT_EQ(dealt, deals);
+}
+
+// The table's own flat-bet result per deal.
 struct Dealt {
     double mean = 0;
     double standardError = 0;
 };
 
-Dealt DealOnTheTable(const std::string& name, int players, std::uint64_t deals,
+Dealt MeanOnTheTable(const std::string& name, int players, std::uint64_t deals,
                      const StrategyChart& chart) {
-    NullView view;
-    Table table(view, 2029, test::ContinuousShuffle(name, players), QUORVANE_SHIPPED_DATA);
-    table.UseChart(chart);
     double sum = 0, squares = 0;
-    const std::uint64_t dealt = table.RunAutomatic(deals, [&](const DealOutcome& deal) {
+    DealOnTheTable(name, players, deals, chart, [&](const DealOutcome& deal, int) {
         const double r = double{deal.rows[0]} + deal.rows[1] + deal.rows[2] + deal.rows[3];
         sum += r;
         squares += r * r;
     });
-    EXPECT_EQ(dealt, deals);
-    const double n = static_cast<double>(dealt);
+    const double n = static_cast<double>(deals);
     const double mean = sum / n;
     return {mean, std::sqrt((squares / n - mean * mean) / n)};
 }
@@ -105,11 +119,40 @@ TEST(DealDistribution, MeanAgreesWithTheTableWithinThreeStandardErrors) {
         SCOPED_TRACE(c.rules);
         const double exact = ComputeDealDistribution(*RulesNamed(c.rules), c.chart).Mean();
         const Dealt dealt =
-            DealOnTheTable(c.rules, c.players, kOptimised ? 10'000'000 : 200'000, c.chart);
+            MeanOnTheTable(c.rules, c.players, kOptimised ? 10'000'000 : 200'000, c.chart);
         const double z = (dealt.mean - exact) / dealt.standardError;
         EXPECT_LT(std::fabs(z), 3.0)
             << "dealt " << dealt.mean << " ± " << dealt.standardError << ", computed " << exact;
     }
+}
+
+// Every ending as often as the table deals it, by a chi-square over the endings expected 20
+// times or more, and no deal ending in a way the analysis does not have. Endings of one row are
+// exact; those of a split join its rows as independent given the dealer's total, close enough
+// from six decks for millions of deals (from two decks the chi-square grows past its spread at
+// about ten million).
+TEST(DealDistribution, EndingsComeAsOftenAsTheTableDealsThem) {
+    const std::string name = "6hdl";
+    const StrategyChart chart = ShippedChart(name);
+    const DealDistribution d = ComputeDealDistribution(*RulesNamed(name), chart);
+    const std::uint64_t deals = kOptimised ? 4'000'000 : 200'000;
+    std::map<std::pair<std::array<float, 4>, int>, double> counts;
+    DealOnTheTable(name, 2, deals, chart, [&](const DealOutcome& deal, int rows) {
+        ++counts[{deal.rows, rows}];
+    });
+    double chiSquare = 0, counted = 0;
+    int bins = 0;
+    for (const DealEnding& e : d.endings) {
+        const double expected = e.probability * static_cast<double>(deals);
+        const double seen = counts[{e.rows, e.rowsInPlay}];
+        counted += seen;
+        if (expected < 20) continue;
+        chiSquare += (seen - expected) * (seen - expected) / expected;
+        ++bins;
+    }
+    EXPECT_EQ(counted, static_cast<double>(deals));
+    const double df = bins - 1;
+    EXPECT_LT(chiSquare, df + 4 * std::sqrt(2 * df)) << bins << " endings";
 }
 
 TEST(DealDistribution, ChartsWithLettersTheTableDoesNotPlayAreRefused) {
