@@ -28,7 +28,7 @@ std::vector<std::string> ChartRuleSets() {
 }
 
 std::optional<GameRules> RulesNamed(std::string_view name) {
-    if (name.size() != 4 || name[0] < '1' || name[0] > '8') return std::nullopt;
+    if (name.size() != 4 || name[0] < '2' || name[0] > '8') return std::nullopt;
     const auto either = [](char c, char a, char b) { return c == a || c == b; };
     if (!either(name[1], 's', 'h') || !either(name[2], 'd', 'n') || !either(name[3], 'n', 'l'))
         return std::nullopt;

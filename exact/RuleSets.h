@@ -27,7 +27,7 @@ void SetRules(SettingsImage& settings, const GameRules& rules);
 // The 32 names, in order of decks, dealer, doubling and surrender rule.
 std::vector<std::string> ChartRuleSets();
 
-// The rules of a name of that form, or nothing.
+// The rules of a name of that form (2 to 8 decks, as a table deals), or nothing.
 std::optional<GameRules> RulesNamed(std::string_view name);
 
 // The chart file of the rules, relative to a data folder: "chartdata/6sdn.dat".
