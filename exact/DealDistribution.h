@@ -54,7 +54,11 @@ std::string ChartProblem(const StrategyChart& chart);
 // out by extrapolation from two and three. A split's mean is then within about 1e-5 of the
 // split followed card by card (CardByCardSplit). The rows of one split are joined as
 // independent of each other given the dealer's total, which leaves each row's chances, and so
-// the mean, as they are.
+// the mean, as they are, but not quite how the rows' results go together (a row that drew
+// small cards leaves larger ones to the next): splits are about 2 % of deals, and from two
+// decks the endings of two or more rows are off by up to a tenth of their own probability,
+// about 1e-4 of the whole distribution; from six decks the table's counts of ten million deals
+// do not tell them apart.
 DealDistribution ComputeDealDistribution(const GameRules& rules, const StrategyChart& chart);
 
 } // namespace qv::exact
