@@ -3,24 +3,20 @@
 #include "card.h"
 #include "shoe.h"
 
-#include <array>
-#include <cstdint>
-#include <vector>
+#include "exact/DealerEnds.h"
+
+#include <cstddef>
 
 namespace chartgen {
 
-// Final dealer totals 17, 18, 19, 20, 21 (indices 0..4) and bust (index 5).
-inline constexpr int kDealerOutcomes = 6;
-inline constexpr int kDealerBust = 5;
+// The probabilities of each final dealer total, indexed by the total (below 17 only for a hand
+// of ten cards, which stands), and of bust at kDealerBust, joint with "the dealer has no
+// blackjack". They add up to the probability that the dealer has no blackjack.
+using DealerOdds = qv::exact::DealerEnds;
+inline constexpr int kDealerBust = qv::exact::kDealerBust;
 
-// Joint probabilities of each final dealer outcome together with "the dealer has no blackjack".
-// They add up to the probability that the dealer has no blackjack.
-using DealerOdds = std::array<double, kDealerOutcomes>;
-
-// Every way the dealer can play out a hand from one up-card, as a graph over the multisets of
-// cards drawn after the up-card. The next card's probability depends only on the multiset drawn
-// so far, so paths that reach the same multiset merge, and one forward sweep over the graph
-// yields the outcome probabilities for any shoe.
+// Every way the dealer can play out a hand from one up-card: the table's own dealer draws
+// (qv::exact::DealerDraws), over this tool's ranks.
 class DealerGraph {
 public:
     DealerGraph(int upRank, bool hitsSoft17);
@@ -30,20 +26,10 @@ public:
     DealerOdds odds(const Shoe& shoe) const;
 
     int upRank() const { return upRank_; }
-    std::size_t stateCount() const { return states_.size(); }
 
 private:
-    struct State {
-        std::array<std::uint8_t, kRanks> drawn{};
-        int drawnCount = 0;
-        // Next state index, or a terminal code below zero (see dealer.cpp).
-        std::array<std::int16_t, kRanks> next{};
-    };
-
-    void build(bool hitsSoft17);
-
     int upRank_;
-    std::vector<State> states_;
+    qv::exact::DealerDraws draws_;
 };
 
 // Value of standing on `playerTotal` (21 or below) against these dealer outcomes, in the same

@@ -21,7 +21,7 @@ void playOut(Shoe shoe, const Composition& hand, bool hitsSoft17, double p, Deal
         return;
     }
     if (total > 17 || (total == 17 && !(hitsSoft17 && hand.isSoft()))) {
-        odds[total - 17] += p;
+        odds[total] += p;
         return;
     }
     for (int rank = 0; rank < kRanks; ++rank) {
@@ -58,7 +58,7 @@ TEST(DealerGraph, MatchesEveryDrawOrder) {
         DealerOdds expected{};
         playOut(shoe, Composition{c.up}, c.hitsSoft17, 1.0, expected);
         const DealerOdds odds = DealerGraph(c.up, c.hitsSoft17).odds(shoe);
-        for (int i = 0; i < kDealerOutcomes; ++i) {
+        for (std::size_t i = 0; i < odds.size(); ++i) {
             EXPECT_NEAR(odds[i], expected[i], 1e-12) << "outcome " << i;
         }
         EXPECT_NEAR(std::accumulate(odds.begin(), odds.end(), 0.0),
@@ -75,13 +75,17 @@ TEST(DealerGraph, SoftSeventeenRule) {
     ASSERT_EQ(shoe.total(), 17);
     const DealerOdds stands = DealerGraph(kAce, false).odds(shoe);
     const DealerOdds hits = DealerGraph(kAce, true).odds(shoe);
-    EXPECT_NEAR(stands[0], 1.0 / 17, 1e-12); // soft 17 stands
-    EXPECT_NEAR(hits[0], 1.0 / 17, 1e-12);   // A-6-T is a hard 17
+    EXPECT_NEAR(stands[17], 1.0 / 17, 1e-12); // soft 17 stands
+    EXPECT_NEAR(hits[17], 1.0 / 17, 1e-12);   // A-6-T is a hard 17
     EXPECT_DOUBLE_EQ(stands[kDealerBust] + hits[kDealerBust], 0.0);
 }
 
 TEST(StandValue, CountsWinsAndLosses) {
-    const DealerOdds odds{0.1, 0.1, 0.1, 0.1, 0.1, 0.4};
+    DealerOdds odds{};
+    for (int total = 17; total <= 21; ++total) {
+        odds[total] = 0.1;
+    }
+    odds[kDealerBust] = 0.4;
     EXPECT_NEAR(standValue(odds, 16), 0.4 - 0.5, 1e-12);
     EXPECT_NEAR(standValue(odds, 17), 0.4 - 0.4, 1e-12);
     EXPECT_NEAR(standValue(odds, 19), 0.4 + 0.2 - 0.2, 1e-12);
