@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         const auto rules = RulesNamed(name);
         qv::StrategyChart chart;
         const std::string file = rules ? data + "/" + ChartFileOf(*rules) : "";
-        if (!rules || qv::ReadChartFile(file, chart) != qv::kChartBytes) {
+        if (!rules || !qv::ReadChartFile(file, chart).Ok()) {
             std::fprintf(stderr, "exact_edge: no chart for the rules %s\n", name.c_str());
             return 1;
         }

@@ -25,7 +25,7 @@ inline StrategyChart ShippedChart(const std::string& name) {
     StrategyChart chart;
     const std::string file =
         std::string(QUORVANE_SHIPPED_DATA) + "/" + ChartFileOf(*RulesNamed(name));
-    EXPECT_EQ(ReadChartFile(file, chart), kChartBytes) << file;
+    EXPECT_TRUE(ReadChartFile(file, chart).Ok()) << file;
     return chart;
 }
 
