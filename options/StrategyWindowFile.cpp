@@ -12,7 +12,7 @@
 #include "CombinationsWindow.h"
 #include "StrategyWindow.h"
 #include "options/OptionsFile.h"
-#include "options/UnitBelowZero.h"
+#include "options/TestSetup.h"
 #include "ui/RadioGroup.h"
 #include "ui/Toolkit.h"
 
@@ -164,7 +164,8 @@ void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
                           .arg(fileName, why));
         return;
     }
-    if (const std::string why = UnitBelowZero(OptionsBytes(file.bytes).image); !why.empty()) {
+    if (const std::string why = TestSetup::Of(OptionsBytes(file.bytes).image).refusal;
+        !why.empty()) {
         if (report)
             ShowError(QStringLiteral("The options file \"%1\" cannot be dealt: %2. No setting was "
                                      "changed.")
