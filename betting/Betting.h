@@ -60,33 +60,55 @@ public:
                        DealOutcome& outcome);
     // What the deal counts as: +1 a win, -1 a loss, 2 or -2 for a special combination
     // counted twice, 0 neither.
-    inline signed char TrackWinnings(const std::array<float, 4>& results, int rows) const;
+    [[gnu::always_inline]] inline signed char TrackWinnings(const std::array<float, 4>& results,
+                                                            int rows) const;
     // The bet held within the table limits, unless a "set bet to" step has freed it.
-    inline float CheckLimits(float bet) const;
+    [[gnu::always_inline]] inline float CheckLimits(float bet) const;
+    // A size of bet held within the table limits: above the maximum the maximum, below the
+    // minimum the minimum.
+    [[gnu::always_inline]] inline float HeldWithinLimits(float size) const;
 
 private:
     friend struct BettingTestAccess; // tests set up states directly
 
-    // The settlement when the settings ask only for flat bets: no progression, no tracking, no
-    // bankroll limit, a unit in dollars (Normal Play only ever switches things off).
-    inline void SettleFlat(const std::array<float, 4>& results, int rows, DealOutcome& outcome);
-    // The counts of a settled deal walking the progression and the win/loss tracking, the
-    // trackings and the bankroll limits.
-    inline void SettleSteps(signed char count, const std::array<float, 4>& results,
-                            DealOutcome& outcome);
-    inline void CountNetWins();
-    inline void NextBet();
+    // --- a deal (Settle.h, inline, then Progression.cpp for the whole of it) ---
+    // The hot parts of the settlement are inlined into the table's deal and the cold ones
+    // kept out of its way, so that the deal's own code stays as the compiler best lays it out.
+    // The money of a deal's rows at that bet.
+    [[gnu::always_inline]] inline void PayRows(const std::array<float, 4>& results, int rows,
+                                               float bet);
+    // The settlement of flat bets (SettlePlan::Flat): the counts and the streaks; the bet
+    // stays as it is once it has settled.
+    [[gnu::always_inline]] inline void SettleFlat(signed char count, DealOutcome& outcome);
+    inline void SteadyNextBet();
+    // The settlement of a progression of the streak tables alone (SettlePlan::Streaks).
+    [[gnu::always_inline]] inline void SettleStreaks(signed char count, DealOutcome& outcome);
+    // The whole of the settlement: the counts of the deal walking the progression and the
+    // win/loss tracking, the trackings and the bankroll limits.
+    [[gnu::noinline]] void SettleSteps(signed char count, const std::array<float, 4>& results,
+                                       DealOutcome& outcome);
+    // A deal counted once, a win or a loss.
+    void CountOnce(signed char count, DealOutcome& outcome);
+    // A deal counted twice (a special combination): the second count waits while the first
+    // takes its step.
+    void CountTwice(signed char count, DealOutcome& outcome);
+    // One count of the deal walking the streaks, the progression and the win/loss tracking.
+    inline void TakeCount(bool won);
+    [[gnu::always_inline]] inline void NextBet();
 
-    // --- the progression and the trackings (Progression.cpp, WinLossStep.h, Tracking.cpp) ---
+    // --- the progression and the trackings (WinLossStep.h, Progression.cpp, Tracking.cpp) ---
     inline void WinLossAction();
-    inline bool TakeStreakStep();
+    // The step of the streak tables for the streak in progress, if it has one that acts.
+    [[gnu::always_inline]] inline bool TakeStreakStep();
     void TakeCombinationStep();
-    void WinLossProgAction();
-    void TakeDefaultAction();
-    void SetDoubleVars(int mode);
-    void ResetAtShoeCount();
+    // The step of the wins-and-losses table when it has none: the default action.
+    [[gnu::always_inline]] inline void TakeDefaultStep();
+    [[gnu::noinline]] void WinLossProgAction();
+    [[gnu::noinline]] void TakeDefaultAction();
+    [[gnu::noinline]] void SetDoubleVars(int mode);
+    [[gnu::noinline]] void ResetAtShoeCount();
     // Defined in betting/WLChoices.h.
-    inline bool WLChoices(int action, float amount);
+    [[gnu::always_inline]] inline bool WLChoices(int action, float amount);
     void TrackBets(const std::array<float, 4>& results);
     void TrackWinLoss();
     // The quick look's news of a step taken; kept out of the deal's way.
@@ -96,16 +118,16 @@ private:
     void NewsOfStep(int action, float amount, bool tracking);
     // News for the quick look's lines, and a figure to show, when the table listens for them.
     void QuickLook(BetNewsKind kind, std::uint64_t count = 0, std::uint64_t other = 0) {
-        if (quickLook_) [[unlikely]]
+        if (QuickLookOpen()) [[unlikely]]
             news_->Add(kind, count, other);
     }
     void Figure(BetNewsKind kind, float amount = 0) {
-        if (graphics_) [[unlikely]]
+        if (FiguresShown()) [[unlikely]]
             news_->Add({kind, 0, amount, 0, 0});
     }
 
     // ResetVariables within an operation (Reset.cpp).
-    void Reset(int level);
+    [[gnu::noinline]] void Reset(int level);
 
     // --- the unit and the limits (Unit.cpp, Limits.cpp) ---
     void GetUnit();
@@ -119,15 +141,14 @@ private:
     const BettingRules* rules_;
     BettingState s_;
     // Where the news of the operation in progress goes, and what the table listens for: the
-    // figures (the graphics are live) and the quick look's lines.
+    // figures (its graphics are live) and the quick look's lines.
     BetNews* news_ = nullptr;
-    bool graphics_ = false;
-    bool quickLook_ = false;
-    inline void Listen(BetNews& news);
+    void Listen(BetNews& news) { news_ = &news; }
+    bool FiguresShown() const { return news_->graphics; }
+    bool QuickLookOpen() const { return news_->quickLook; }
     // The working values of the settlement in progress.
     float settledUnits_ = 0; // the settled bet in units, kept while bet tracking is on
-    bool seqEnded_ = false;
-    bool clampBet_ = true; // false once a "set bet to" step has freed the bet of the limits
+    bool clampBet_ = true;   // false once a "set bet to" step has freed the bet of the limits
     bool lookAhead_ = false;
     // Flat bets: the last settlement left the bet as it found it, and so will the next.
     bool steadyBet_ = false;

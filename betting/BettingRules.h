@@ -16,6 +16,14 @@ struct BetStep {
     float units = 0;
 };
 
+// How a deal is settled under a test's settings: the whole of the settlement, or one of two
+// shorter ways for settings that ask for less, each doing just what the whole would do.
+enum class SettlePlan : std::uint8_t {
+    Flat,    // flat bets: the money, the counts and the streaks
+    Streaks, // a progression of the streak tables alone, such as a Martingale
+    Steps,   // the whole settlement: any step, tracking, limit or count twice
+};
+
 // What a bankroll limit does when the bankroll reaches it.
 enum class LimitUse : std::uint8_t { None = 0, Stop = 1, Reset = 2 };
 
@@ -31,11 +39,13 @@ struct BettingRules {
     bool winLossTracking = false;
     bool betTracking = false;
     float startBet = 0; // units a progression starts from
-    // Sequences are counted: a progression or the win/loss tracking reads them.
+    // Sequences are counted: the win/loss tracking or the wins-and-losses table reads them.
     bool countsSequences = false;
-    // Flat bets: no progression, no tracking, no bankroll limit, a unit in dollars. A deal then
-    // only moves the money and the counts.
-    bool flatBets = false;
+    // The way a deal is settled: SettlePlan::Flat for flat bets (no progression, no tracking,
+    // no bankroll limit, a unit in dollars), Streaks for a progression of the streak tables
+    // alone (besides: no step that ends a sequence, no wins-and-losses table, no default
+    // action, no reset after shoes, nothing counted twice).
+    SettlePlan plan = SettlePlan::Steps;
 
     // --- limits ---
     LimitUse upper = LimitUse::None;
@@ -65,6 +75,7 @@ struct BettingRules {
     std::array<BetStep, 11> winningProgs{};
     std::array<BetStep, 11> losingProgs{};
     std::array<BetStep, 100> combinations{};
+    bool combinationSteps = false; // an entry of the wins-and-losses table does something
     BetStep defaultStep{};
     int progReset = 0;
 

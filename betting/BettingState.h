@@ -34,6 +34,7 @@ struct BettingState {
     double UpperLimit = 0;
     double LowerLimit = 0;
     std::uint64_t ShoeCount = 0; // shoes the table began since the last reset
+    bool SeqEnded = false;       // the last step ended a sequence
     bool ProgOn = false;
     bool WLOn = false;
     bool BTOn = false;

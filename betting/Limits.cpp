@@ -13,7 +13,7 @@ void Betting::StopAtLimits(DealOutcome& outcome) {
     if (!upper && !lower) return;
     outcome.events.stop = upper ? StopLimit::Upper : StopLimit::Lower;
     // The run ends with this deal, which the table then shows to its end.
-    graphics_ = true;
+    news_->graphics = true;
 }
 
 void Betting::LimitResets(DealOutcome& outcome) {
@@ -25,7 +25,7 @@ void Betting::LimitResets(DealOutcome& outcome) {
         if (lowerResets) s_.LowerLimit = s_.BankRoll - rules.lowerStep;
         Reset(1);
         ++outcome.events.upperResets;
-        if (quickLook_) {
+        if (QuickLookOpen()) {
             news_->Add(BetNewsKind::UpperLimitReset);
             news_->Add(BetNewsKind::LetMessagesRun);
         }
@@ -35,7 +35,7 @@ void Betting::LimitResets(DealOutcome& outcome) {
         if (upperResets) s_.UpperLimit = s_.BankRoll + rules.upperStep;
         Reset(2);
         ++outcome.events.lowerResets;
-        if (quickLook_) {
+        if (QuickLookOpen()) {
             news_->Add(BetNewsKind::LowerLimitReset);
             news_->Add(BetNewsKind::LetMessagesRun);
         }

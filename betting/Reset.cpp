@@ -37,7 +37,7 @@ void Betting::Reset(int level) {
     s_.BetTrackCount = 0;
     GetUnit();
     s_.WinLossCount = 0;
-    if (graphics_) news_->Add(BetNewsKind::ClearTable);
+    if (FiguresShown()) news_->Add(BetNewsKind::ClearTable);
 }
 
 void Betting::SetUpLimits() {

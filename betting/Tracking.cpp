@@ -38,7 +38,7 @@ void Betting::TrackWinLoss() {
     const int resetShoes = rules_->wlReset;
     if (rules_->wlResetOn && static_cast<std::uint64_t>(resetShoes) == s_.ShoeCount) {
         Reset(3);
-        if (!graphics_) return;
+        if (!FiguresShown()) return;
         QuickLook(BetNewsKind::WinLossShoesReset, static_cast<std::uint64_t>(resetShoes));
         s_.WLShoeReset = true;
         news_->Add(BetNewsKind::LetMessagesRun);
@@ -48,7 +48,7 @@ void Betting::TrackWinLoss() {
     if (s_.WinLossCount < -10 || s_.WinLossCount > 10) return;
     const BetStep step = rules_->winLossSteps[static_cast<std::size_t>(s_.WinLossCount + 10)];
     WLChoices(step.action, step.units);
-    if (quickLook_) {
+    if (QuickLookOpen()) {
         NewsOfStep(step.action, step.units, true);
         if (step.action != 0 && step.action <= 6)
             news_->Add(BetNewsKind::WinLossPoint, static_cast<std::uint64_t>(s_.LastWinLossCount));

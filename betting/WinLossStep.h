@@ -1,6 +1,7 @@
 #pragma once
-// WinLossAction: a step of the progression after a count. Defined here, inline, because a
-// settled deal takes it once or twice: the settlement inlines it.
+// WinLossAction: a step of the progression after a count, and the steps of the streak tables
+// and the default action that a progression of the streak tables alone takes on every deal.
+// Defined here, inline: the settlement inlines them.
 
 #include "betting/Betting.h"
 #include "betting/WLChoices.h"
@@ -18,12 +19,12 @@ inline bool Betting::TakeStreakStep() {
     else
         return false;
     if (step.endSeq != 0) {
-        seqEnded_ = true;
+        s_.SeqEnded = true;
         if (s_.LossStreak > 0) CountUp(s_.LoseProgCount);
         if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
     }
     if (!WLChoices(step.action, step.units)) return false;
-    if (quickLook_) NewsOfStreakStep(step.action, step.units);
+    if (QuickLookOpen()) NewsOfStreakStep(step.action, step.units);
     if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(0);
     lookAhead_ = false;
     return true;
@@ -31,21 +32,30 @@ inline bool Betting::TakeStreakStep() {
 
 inline void Betting::WinLossAction() {
     // The word "reset" on show goes when the next step is taken.
-    if (graphics_) [[unlikely]]
+    if (FiguresShown()) [[unlikely]]
         news_->Add(BetNewsKind::ClearResetWord);
     if (rules_->progReset != 0 && static_cast<std::uint64_t>(rules_->progReset) == s_.ShoeCount)
         [[unlikely]] {
         ResetAtShoeCount();
         return;
     }
-    seqEnded_ = false;
+    s_.SeqEnded = false;
     if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(1);
     if (TakeStreakStep()) return;
     if (s_.NetWins != 0 && lookAhead_) {
         SetDoubleVars(0); // while a second count is pending only the streak tables count
         return;
     }
-    TakeCombinationStep();
+    if (rules_->combinationSteps) [[unlikely]]
+        TakeCombinationStep();
+    else
+        TakeDefaultStep();
+}
+
+inline void Betting::TakeDefaultStep() {
+    if (rules_->defaultStep.action != 0) [[unlikely]]
+        TakeDefaultAction();
+    QuickLook(BetNewsKind::DefaultAction);
 }
 
 } // namespace qv

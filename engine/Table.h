@@ -282,7 +282,7 @@ private:
         AddCard(Rows[static_cast<std::size_t>(row)], rank);
     }
     // DrawCard, for a caller that knows the slot's row.
-    void DrawCardInRow(int slot, int row) {
+    [[gnu::always_inline]] void DrawCardInRow(int slot, int row) {
         if (shoe.QuickDrawOpen()) [[likely]]
             PutCardInRow(slot, row, shoe.DrawQuickly().rank);
         else

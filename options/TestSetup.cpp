@@ -74,8 +74,13 @@ void DecodeProgression(const SettingsImage& s, BettingRules& r) {
     r.lossesInRow = StepTable(s, prog::LossesInRow);
     r.winningProgs = StepTable(s, prog::WinningProgs);
     r.losingProgs = StepTable(s, prog::LosingProgs);
-    for (int i = 0; i < 100; ++i)
-        r.combinations[static_cast<std::size_t>(i)] = StepOf(CombinationStep(s, i));
+    for (int i = 0; i < 100; ++i) {
+        const BetStep step = StepOf(CombinationStep(s, i));
+        r.combinations[static_cast<std::size_t>(i)] = step;
+        // Entry 0, no win and no loss, is never looked up: the default action stands there.
+        if (i != 0 && (step.action != 0 || step.endSeq != 0 || step.kind != 0))
+            r.combinationSteps = true;
+    }
     r.defaultStep = StepOf({ProgByte(s, prog::DefaultAction), ProgByte(s, prog::DefOption)});
     r.progReset = ProgByte(s, prog::ProgReset);
 }
@@ -91,6 +96,23 @@ void DecodeTracking(const SettingsImage& s, BettingRules& r) {
         r.winLossSteps[static_cast<std::size_t>(c + 10)] = {
             TrackByte(s, track::WLAction + c), 0, 0,
             static_cast<float>(TrackByte(s, track::WLUnits + c))};
+}
+
+// A streak step that ends a sequence counts progressions and resets the sequence.
+bool EndsSequences(const std::array<BetStep, 11>& steps) {
+    return std::any_of(steps.begin() + 1, steps.end(),
+                       [](const BetStep& step) { return step.endSeq != 0; });
+}
+
+SettlePlan PlanOf(const BettingRules& r) {
+    if (r.winLossTracking || r.betTracking || r.bankrollLimits || r.unitInPercent)
+        return SettlePlan::Steps;
+    if (!r.progression) return SettlePlan::Flat;
+    const bool countsTwice = r.anyTwice || r.splitWinTwice || r.splitLossTwice;
+    const bool streaksAlone = !countsTwice && r.progReset == 0 && !r.combinationSteps &&
+                              r.defaultStep.action == 0 && !EndsSequences(r.winsInRow) &&
+                              !EndsSequences(r.lossesInRow);
+    return streaksAlone ? SettlePlan::Streaks : SettlePlan::Steps;
 }
 
 std::string UnitRefusal(const SettingsImage& s, double unit) {
@@ -125,9 +147,8 @@ TestSetup TestSetup::Of(const SettingsImage& s) {
     DecodeSpecial(s, r);
     DecodeProgression(s, r);
     DecodeTracking(s, r);
-    r.countsSequences = r.progression || r.winLossTracking;
-    r.flatBets = !r.progression && !r.winLossTracking && !r.betTracking && !r.bankrollLimits &&
-                 !r.unitInPercent;
+    r.countsSequences = r.winLossTracking || (r.progression && r.combinationSteps);
+    r.plan = PlanOf(r);
     t.refusal = UnitRefusal(s, t.unitAmount);
     return t;
 }
