@@ -21,7 +21,7 @@ enum class BetNewsKind : std::uint8_t {
     // Figures, while the graphics are live.
     ProgressionCounts, // count: winning progressions, other: losing progressions
     TrackCount,        // amount: the bet tracking count
-    NextBet,           // amount: the bet in dollars
+    NextBet,           // amount: the bet in dollars, shown again by a reset
     ResetWord,         // the tracking count's place shows the word "reset"
     ClearResetWord,    // and the next step takes it away
     // The quick look's news.
@@ -59,6 +59,9 @@ public:
     // and the quick look's lines.
     bool graphics = false;
     bool quickLook = false;
+
+    // Whether the table listens for anything but what it must do.
+    bool Listened() const { return graphics || quickLook; }
 
     void Clear() { size_ = 0; }
     bool Empty() const { return size_ == 0; }

@@ -81,7 +81,8 @@ private:
     // stays as it is once it has settled.
     [[gnu::always_inline]] inline void SettleFlat(signed char count, DealOutcome& outcome);
     inline void SteadyNextBet();
-    // The settlement of a progression of the streak tables alone (SettlePlan::Streaks).
+    // The settlement of a progression of the streak tables alone (SettlePlan::Streaks). The two
+    // short ways are taken while the table listens for neither figures nor quick look.
     [[gnu::always_inline]] inline void SettleStreaks(signed char count, DealOutcome& outcome);
     // The whole of the settlement: the counts of the deal walking the progression and the
     // win/loss tracking, the trackings and the bankroll limits.
@@ -98,11 +99,12 @@ private:
 
     // --- the progression and the trackings (WinLossStep.h, Progression.cpp, Tracking.cpp) ---
     inline void WinLossAction();
-    // The step of the streak tables for the streak in progress, if it has one that acts.
-    [[gnu::always_inline]] inline bool TakeStreakStep();
+    // The step of the streak tables for the streak in progress, if it has one that acts, with
+    // its news for the quick look when that is open.
+    [[gnu::always_inline]] inline bool TakeStreakStep(bool quickLook);
     void TakeCombinationStep();
     // The step of the wins-and-losses table when it has none: the default action.
-    [[gnu::always_inline]] inline void TakeDefaultStep();
+    [[gnu::always_inline]] inline void TakeDefaultStep(bool quickLook);
     [[gnu::noinline]] void WinLossProgAction();
     [[gnu::noinline]] void TakeDefaultAction();
     [[gnu::noinline]] void SetDoubleVars(int mode);

@@ -51,7 +51,6 @@ inline void Betting::NextBet() {
     // With a unit of 0 dollars there are no units to carry the bet back into.
     // The division may round a bet of 255 units just past 255: units stay within 0..255.
     if (unit != 0) s_.BetUnits = std::min(std::max(bet / unit, 0.0f), 255.0f);
-    Figure(BetNewsKind::NextBet, bet);
 }
 
 // The money of a deal: each row's result in bets at the bet, and the bets into the total
@@ -96,36 +95,26 @@ inline void Betting::SettleFlat(signed char count, DealOutcome& outcome) {
     }
     if (!steadyBet_) [[unlikely]]
         SteadyNextBet();
-    else
-        Figure(BetNewsKind::NextBet, s_.CurrentBet);
 }
 
 // A deal of a progression of the streak tables alone. Of the whole settlement only this has
 // anything to do under such settings: a deal counts once at the most, no step ends a
-// sequence, no table but the streak tables has a step, and nothing is tracked or limited.
+// sequence, no table but the streak tables has a step, nothing is tracked or limited, and no
+// one listens for news.
 inline void Betting::SettleStreaks(signed char count, DealOutcome& outcome) {
     clampBet_ = true;
-    if (count == 0) {
-        outcome.counted = 0;
+    if (count > 0) {
+        outcome.counted = static_cast<signed char>(CountedUp(s_.WinCount));
+        CountUp(s_.WinStreak);
+        s_.LossStreak = 0;
+    } else if (count < 0) {
+        outcome.counted = -static_cast<signed char>(CountedUp(s_.LossCount));
+        CountUp(s_.LossStreak);
+        s_.WinStreak = 0;
     } else {
-        const bool won = count > 0;
-        if (won) {
-            outcome.counted = static_cast<signed char>(CountedUp(s_.WinCount));
-            CountUp(s_.WinStreak);
-            s_.LossStreak = 0;
-        } else {
-            outcome.counted = -static_cast<signed char>(CountedUp(s_.LossCount));
-            CountUp(s_.LossStreak);
-            s_.WinStreak = 0;
-        }
-        if (s_.ProgOn) {
-            // The word "reset" on show goes when the next step is taken.
-            Figure(BetNewsKind::ClearResetWord);
-            if (!TakeStreakStep()) TakeDefaultStep();
-            if (FiguresShown()) [[unlikely]]
-                news_->Add(BetNewsKind::ProgressionCounts, s_.WinProgCount, s_.LoseProgCount);
-        }
+        outcome.counted = 0;
     }
+    if (count != 0 && s_.ProgOn && !TakeStreakStep(false)) TakeDefaultStep(false);
     NextBet();
 }
 
@@ -139,11 +128,14 @@ inline void Betting::Settle(const std::array<float, 4>& results, int rows, BetNe
     PayRows(results, rows, bet);
     outcome.change = s_.BankRoll - before;
     const signed char count = TrackWinnings(results, rows);
-    switch (rules_->plan) {
-    case SettlePlan::Flat: SettleFlat(count, outcome); break;
-    case SettlePlan::Streaks: SettleStreaks(count, outcome); break;
-    default: SettleSteps(count, results, outcome);
-    }
+    // The news of figures and the quick look is in the whole settlement alone.
+    const SettlePlan plan = news.Listened() ? SettlePlan::Steps : rules_->plan;
+    if (plan == SettlePlan::Streaks)
+        SettleStreaks(count, outcome);
+    else if (plan == SettlePlan::Flat)
+        SettleFlat(count, outcome);
+    else
+        SettleSteps(count, results, outcome);
 }
 
 } // namespace qv

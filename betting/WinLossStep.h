@@ -9,7 +9,7 @@
 
 namespace qv {
 
-inline bool Betting::TakeStreakStep() {
+inline bool Betting::TakeStreakStep(bool quickLook) {
     // Losses in a row take precedence over wins in a row.
     BetStep step;
     if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
@@ -24,9 +24,7 @@ inline bool Betting::TakeStreakStep() {
         if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
     }
     if (!WLChoices(step.action, step.units)) return false;
-    if (QuickLookOpen()) NewsOfStreakStep(step.action, step.units);
-    if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(0);
-    lookAhead_ = false;
+    if (quickLook) NewsOfStreakStep(step.action, step.units);
     return true;
 }
 
@@ -41,7 +39,11 @@ inline void Betting::WinLossAction() {
     }
     s_.SeqEnded = false;
     if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(1);
-    if (TakeStreakStep()) return;
+    if (TakeStreakStep(QuickLookOpen())) {
+        if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(0);
+        lookAhead_ = false;
+        return;
+    }
     if (s_.NetWins != 0 && lookAhead_) {
         SetDoubleVars(0); // while a second count is pending only the streak tables count
         return;
@@ -49,13 +51,13 @@ inline void Betting::WinLossAction() {
     if (rules_->combinationSteps) [[unlikely]]
         TakeCombinationStep();
     else
-        TakeDefaultStep();
+        TakeDefaultStep(QuickLookOpen());
 }
 
-inline void Betting::TakeDefaultStep() {
+inline void Betting::TakeDefaultStep(bool quickLook) {
     if (rules_->defaultStep.action != 0) [[unlikely]]
         TakeDefaultAction();
-    QuickLook(BetNewsKind::DefaultAction);
+    if (quickLook) news_->Add(BetNewsKind::DefaultAction);
 }
 
 } // namespace qv

@@ -126,6 +126,8 @@ void Table::AdjustWinnings() {
         for (int r = 0; r < rows; ++r)
             if (HandResult[static_cast<std::size_t>(r)] == 1.5f) view.ProcessMessages();
     WithBetting([this, rows] { betting_.Settle(HandResult, rows, news_, Outcome); });
+    if (!quietView_ && GraphicsOn()) [[unlikely]]
+        view.SetNumber(Ctl::Label1, Bets().CurrentBet); // the next bet
     Outcome.rows = HandResult;
     HandResult.fill(0.0f);
 }

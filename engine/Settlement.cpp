@@ -31,6 +31,14 @@ void Table::Carry(const BetNews& news) {
     }
 }
 
+void Table::CarryNews() {
+    Carry(news_);
+    news_.Clear();
+    // A stop at a limit turns the figures on for the rest of the operation; a view that shows
+    // nothing still listens for nothing.
+    if (quietView_) news_.graphics = news_.quickLook = false;
+}
+
 void Table::StopAtLimit() {
     AutoRunning = 0;
     AutoBtnTag = 0;

@@ -235,18 +235,26 @@ private:
     // Runs an operation of the betting part, then carries out its news: also what was done
     // before the operation failed (a typed bet that is no whole number).
     template <class Operation> void WithBetting(Operation&& operation) {
-        news_.Clear();
-        news_.graphics = GraphicsOn();
-        news_.quickLook = QuickLookArmed != 0;
+        Listen();
         try {
             operation();
         } catch (...) {
-            Carry(news_);
+            CarryNews();
             throw;
         }
         if (!news_.Empty()) [[unlikely]]
-            Carry(news_);
+            CarryNews();
     }
+    // What the table listens for: the figures while its graphics are live, the quick look's
+    // lines while that is open. A view that shows nothing listens for neither.
+    void Listen() {
+        if (quietView_) [[likely]]
+            return;
+        news_.graphics = GraphicsOn();
+        news_.quickLook = QuickLookArmed != 0;
+    }
+    // Carries out the news and empties it.
+    void CarryNews();
     void Carry(const BetNews& news);
     // A bankroll limit that stops a run was reached: the run ends after this deal, and the
     // view shows the bankroll that reached it and sounds the alarm.
