@@ -75,15 +75,61 @@ public:
     void ReturnData();
     // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
     std::string DataPath(const std::string& relative) const;
+    // The "Shuffle Now" menu command.
+    void Shuffle1Click();
 
+    // --- the state of play ---
+    bool NormalPlay() const { return BackgroundFile[2] == '2'; }
+    bool GraphicsOn() const { return AutoRunning == 0; }
+    // An automatic run is dealing and has not been asked to stop.
+    bool Running() const { return AutoRunning == 1; }
+
+    // --- panels and the typed-bet box ---
+    void ShowStatsPanel(bool shown);
+    void ShowQuickLookPanel(bool shown);
+    // The quick-look window opened: its lines are written from now on.
+    void OpenQuickLook() {
+        QuickLookArmed = 1;
+        ShowQuickLookPanel(true);
+    }
+    // Leaving the typed-bet box with that text. A bet outside the table limits is held to the
+    // nearer limit, and the box shows the bet taken.
+    TypedBetHold nextbetExit(std::string_view text);
+
+    // --- what the front ends show of the table ---
+    // The settings of the test the table is dealing, as a table deals them (one to seven
+    // players, a deck count it deals).
+    const SettingsImage& Options() const { return setup_.settings; }
+    // The folder data files are read from; empty for the working folder.
+    const std::string& DataFolder() const { return DataDir; }
+    // The chart the players play by, and another chart to play by from the next deal on.
+    const StrategyChart& ChartInUse() const { return Chart; }
+    // What was wrong with the data folder's chart file of the rules when it was last read.
+    const ChartFault& ChartFileFault() const { return chartFault_; }
+    void UseChart(const StrategyChart& chart) { Chart = chart; }
+    // The cards on the table, row by row; 0 marks an empty slot.
+    const std::array<char, kSlots>& Cards() const { return CardTable; }
+    // Deals dealt in the current test.
+    std::uint64_t Deals() const { return HandsDealt; }
+    // The bankroll after every deal of the current test, for the graph.
+    const BankrollHistory& BankrollPath() const { return History; }
+
+    // --- betting: player 1's money, the progression and the trackings ---
+    const BettingState& Bets() const { return betting_.State(); }
+    // The text of the typed-bet box.
+    const std::string& TypedBetText() const { return TypedBet; }
+
+private:
+    friend struct TableTestAccess; // tests set up states directly
+
+    // ===== the steps of a deal (Deal.cpp, Decisions.cpp, ShowAction.cpp, Splits.cpp,
+    // Dealer.cpp, Display.cpp) =====
     // --- shoe and cards ---
     // The table shows each card it draws while the graphics are on; an automatic run opens
     // the shoe's quick draws, which show nothing.
     void DrawCard(int slot) { DrawCardInRow(slot, RowOf(slot)); }
     void Shuffle() { shoe.Shuffle(); }
     void ResetDeck() { shoe.ResetDeck(); }
-    // The "Shuffle Now" menu command.
-    void Shuffle1Click();
 
     // --- hand totals (sets SoftAces) ---
     int AddTotal(int rowStart);
@@ -136,50 +182,10 @@ public:
         if (AutoRunning == 0) [[unlikely]]
             ShowSettlement(row, total, text);
     }
-    bool NormalPlay() const { return BackgroundFile[2] == '2'; }
-    bool GraphicsOn() const { return AutoRunning == 0; }
-    // An automatic run is dealing and has not been asked to stop.
-    bool Running() const { return AutoRunning == 1; }
-
-    // --- panels and the typed-bet box ---
-    void ShowStatsPanel(bool shown);
-    void ShowQuickLookPanel(bool shown);
-    // The quick-look window opened: its lines are written from now on.
-    void OpenQuickLook() {
-        QuickLookArmed = 1;
-        ShowQuickLookPanel(true);
-    }
-    // Leaving the typed-bet box with that text. A bet outside the table limits is held to the
-    // nearer limit, and the box shows the bet taken.
-    TypedBetHold nextbetExit(std::string_view text);
-
-    // --- what the front ends show of the table ---
-    // The settings of the test the table is dealing, as a table deals them, and decoded.
-    const SettingsImage& Options() const { return setup_.settings; }
-    const TestSetup& Setup() const { return setup_; }
-    // The folder data files are read from; empty for the working folder.
-    const std::string& DataFolder() const { return DataDir; }
-    // The chart the players play by, and another chart to play by from the next deal on.
-    const StrategyChart& ChartInUse() const { return Chart; }
-    // What was wrong with the data folder's chart file of the rules when it was last read.
-    const ChartFault& ChartFileFault() const { return chartFault_; }
-    void UseChart(const StrategyChart& chart) { Chart = chart; }
-    // The cards on the table, row by row; 0 marks an empty slot.
-    const std::array<char, kSlots>& Cards() const { return CardTable; }
-    // Deals dealt in the current test.
-    std::uint64_t Deals() const { return HandsDealt; }
-    // The bankroll after every deal of the current test, for the graph.
-    const BankrollHistory& BankrollPath() const { return History; }
-
-    // --- betting: player 1's money, the progression and the trackings ---
-    const BettingState& Bets() const { return betting_.State(); }
-    // The text of the typed-bet box.
-    const std::string& TypedBetText() const { return TypedBet; }
     // Writes the win and loss panel: the counts, the streaks and the tracking count.
     void ShowTrackingPanel();
 
-private:
-    friend struct TableTestAccess; // tests set up states directly
+    // ===== the table's state =====
 
     TableView& view;
     TestSetup setup_;

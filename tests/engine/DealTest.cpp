@@ -254,8 +254,7 @@ TEST(Display, SlotPlacesAndImageSizes) {
           SlotCase{161, 511, 9, true}, SlotCase{12, 250, 220, false}, SlotCase{33, 275, 354, false},
           SlotCase{275, 575, 379, true}, SlotCase{274, 559, 375, true}}) {
         view.painted.clear();
-        table.GetImage(c.slot);
-        table.UpDateJpgs();
+        TableTestAccess::ShowCard(table, c.slot);
         ASSERT_EQ(view.painted.size(), 1u);
         EXPECT_EQ(view.painted[0].x, c.x) << "slot " << c.slot;
         EXPECT_EQ(view.painted[0].y, c.y) << "slot " << c.slot;

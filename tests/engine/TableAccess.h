@@ -34,6 +34,14 @@ struct TableTestAccess {
                 t.AutoBtnTag, t.HandsDealt, t.LastDealTime, t.BackgroundFile, t.QuickLookArmed};
     }
     static Betting& BettingOf(Table& t) { return t.betting_; }
+    // Steps of a deal that tests take on their own.
+    static void AdjustWinnings(Table& t) { t.AdjustWinnings(); }
+    static int AddTotal(Table& t, int rowStart) { return t.AddTotal(rowStart); }
+    static void DrawCard(Table& t, int slot) { t.DrawCard(slot); }
+    static void ShowCard(Table& t, int slot) {
+        t.GetImage(slot);
+        t.UpDateJpgs();
+    }
 };
 
 namespace test {
@@ -56,7 +64,7 @@ inline void SettleRows(Table& table, std::initializer_list<float> rows) {
         inside.CardTable[r * kRowSlots + 1] = '8';
         inside.HandResult[r++] = result;
     }
-    table.AdjustWinnings();
+    TableTestAccess::AdjustWinnings(table);
 }
 // The table deals those settings from now on; its betting state stays as it is.
 inline void ChangeSettings(Table& table, const SettingsImage& settings) {
