@@ -13,9 +13,9 @@ void BM_DrawCard(benchmark::State& state) {
     qv::NullView view;
     qv::Table table(view, 42);
     qv::Shoe& shoe = qv::test::Inside(table).shoe; // dealt from its first 300 cards again and again
-    shoe.CloseQuickDraws(false); // as an automatic run draws
+    shoe.CloseQuickDraws(false);                   // as an automatic run draws
     for (auto _ : state) {
-        table.DrawCard(0);
+        qv::TableTestAccess::DrawCard(table, 0);
         if (shoe.CardPos >= 300) shoe.CardPos = 0;
         benchmark::DoNotOptimize(table.Cards()[0]);
     }

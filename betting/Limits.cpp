@@ -1,50 +1,43 @@
-// Table limits on the bet, and the bankroll limits that stop or reset a test.
+// The bankroll limits that stop or reset a test.
 
-#include "engine/Table.h"
+#include "betting/Settle.h"
 
 namespace qv {
 
-float Betting::CheckLimits(float bet) const {
-    if (!s_.ClampBet) return bet;
-    const float high = rules_.betHigh;
-    const float low = rules_.betLow;
-    const float magnitude = bet < 0 ? -bet : bet;
-    float held = magnitude;
-    if (magnitude > high)
-        held = high;
-    else if (magnitude < low)
-        held = low;
-    return bet < 0 ? -held : held;
-}
-
-void Betting::StopAtLimits() {
-    if (rules_.upper == LimitUse::Stop && s_.BankRoll >= s_.UpperLimit)
-        table_.StopAtLimit(StopLimit::Upper);
-    if (rules_.lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit)
-        table_.StopAtLimit(StopLimit::Lower);
+void Betting::StopAtLimits(DealOutcome& outcome) {
+    const bool upper = rules_->upper == LimitUse::Stop && s_.BankRoll >= s_.UpperLimit;
+    const bool lower = rules_->lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit;
+    // Both limits can be reached at once; the upper one is named.
+    if (upper) news_->Add(BetNewsKind::StopAtUpperLimit);
+    if (lower) news_->Add(BetNewsKind::StopAtLowerLimit);
+    if (!upper && !lower) return;
+    outcome.events.stop = upper ? StopLimit::Upper : StopLimit::Lower;
+    // The run ends with this deal, which the table then shows to its end.
+    news_->graphics = true;
 }
 
 void Betting::LimitResets(DealOutcome& outcome) {
-    const bool upperResets = rules_.upper == LimitUse::Reset;
-    const bool lowerResets = rules_.lower == LimitUse::Reset;
+    const BettingRules& rules = *rules_;
+    const bool upperResets = rules.upper == LimitUse::Reset;
+    const bool lowerResets = rules.lower == LimitUse::Reset;
     if (upperResets && s_.BankRoll >= s_.UpperLimit) {
-        s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
-        if (lowerResets) s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
-        ResetVariables(1);
+        s_.UpperLimit = s_.BankRoll + rules.upperStep;
+        if (lowerResets) s_.LowerLimit = s_.BankRoll - rules.lowerStep;
+        Reset(1);
         ++outcome.events.upperResets;
-        if (table_.QuickLookOn()) {
-            view_.SetCaption(Ctl::Q1, "Reset after exceeding upper limit.");
-            view_.ProcessMessages();
+        if (QuickLookOpen()) {
+            news_->Add(BetNewsKind::UpperLimitReset);
+            news_->Add(BetNewsKind::LetMessagesRun);
         }
     }
     if (lowerResets && s_.BankRoll <= s_.LowerLimit) {
-        s_.LowerLimit = s_.BankRoll - s_.LowerLimitStep;
-        if (upperResets) s_.UpperLimit = s_.BankRoll + s_.UpperLimitStep;
-        ResetVariables(2);
+        s_.LowerLimit = s_.BankRoll - rules.lowerStep;
+        if (upperResets) s_.UpperLimit = s_.BankRoll + rules.upperStep;
+        Reset(2);
         ++outcome.events.lowerResets;
-        if (table_.QuickLookOn()) {
-            view_.SetCaption(Ctl::Q1, "Reset after exceeding lower limit.");
-            view_.ProcessMessages();
+        if (QuickLookOpen()) {
+            news_->Add(BetNewsKind::LowerLimitReset);
+            news_->Add(BetNewsKind::LetMessagesRun);
         }
     }
 }

@@ -1,50 +1,124 @@
-// Walking the progression: the net count of a deal, the step lookup and the actions.
-
-#include <cmath>
-#include <cstdio>
+// The whole of a deal's settlement: the counts walking the progression and the win/loss
+// tracking, the steps of the win/loss combinations, the end of a sequence and the news of the
+// steps taken.
 
 #include "betting/BetAction.h"
-#include "betting/Records.h"
-#include "betting/WLChoices.h"
-#include "betting/WinLossStep.h"
-#include "engine/NumberFormat.h"
-#include "engine/Table.h"
+#include "betting/Settle.h"
 
 namespace qv {
 
 namespace {
-template <class... Args> std::string Format(const char* format, Args... args) {
-    char buffer[96];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-}
-long long Signed(std::int64_t n) {
-    return n;
-}
-unsigned long long Whole(std::uint64_t n) {
-    return n;
+// A step's action has words in the quick look: any action but "do nothing".
+bool Worded(int action) {
+    return action >= static_cast<int>(BetAction::SetBetTo) &&
+           action <= static_cast<int>(BetAction::NewShoe);
 }
 } // namespace
 
-void Betting::QuickLook(Ctl line, std::string_view text) {
-    if (table_.QuickLookOn()) view_.SetCaption(line, text);
+void Betting::NewsOfStep(int action, float amount, bool tracking) {
+    if (Worded(action))
+        news_->Add({BetNewsKind::StepTaken, static_cast<std::uint8_t>(action), amount,
+                    tracking ? 1u : 0u, 0});
 }
 
-signed char Betting::TrackWinnings(const std::array<float, 4>& results, int rows) const {
-    if (rows == 1) {
-        const float h = results[0];
-        int r = (h > 0) - (h < 0);
-        if (rules_.anyTwice) {
-            if (h == 1.5f && rules_.blackjackTwice) r += 1;
-            if (h == 2.0f && rules_.doubleWinTwice) r += 1;
-            if (h == -2.0f && rules_.doubleLossTwice) r -= 1;
-        }
-        return static_cast<signed char>(r);
+// The quick look's lines of a step taken; kept out of the deal's way.
+void Betting::NewsOfStreakStep(int action, float amount) {
+    NewsOfStep(action, amount, false);
+    if (s_.LossStreak != 0)
+        news_->Add(BetNewsKind::InARow, static_cast<std::uint64_t>(s_.LossStreak), 0);
+    else if (s_.WinStreak != 0)
+        news_->Add(BetNewsKind::InARow, static_cast<std::uint64_t>(s_.WinStreak), 1);
+}
+
+void Betting::NewsOfCombinationStep(int action, float amount) {
+    NewsOfStep(action, amount, false);
+    news_->Add(BetNewsKind::WinsAndLosses, s_.SeqWins, s_.SeqLosses);
+}
+
+void Betting::NewsOfProgressionStep(int action, float amount, bool winning) {
+    NewsOfStep(action, amount, false);
+    news_->Add(BetNewsKind::Progressions, winning ? s_.WinProgCount : s_.LoseProgCount,
+               winning ? 1 : 0);
+}
+
+// One count of the deal, a win or a loss, walking the streaks, the progression and the
+// win/loss tracking. NetWins holds what is left of the deal's count after this one.
+inline void Betting::TakeCount(bool won) {
+    const bool sequences = rules_->countsSequences;
+    if (won) {
+        CountUp(s_.WinStreak);
+        s_.LossStreak = 0;
+        if (sequences) CountUp(s_.SeqWins);
+    } else {
+        CountUp(s_.LossStreak);
+        s_.WinStreak = 0;
+        if (sequences) CountUp(s_.SeqLosses);
     }
-    const float s = results[0] + results[1] + results[2] + results[3];
-    if (s > 1.0f) return rules_.splitWinTwice ? 2 : 1;
-    if (s < -1.0f) return rules_.splitLossTwice ? -2 : -1;
-    return static_cast<signed char>(std::trunc(s));
+    if (s_.ProgOn) {
+        if (s_.NetWins != 0) WinLossAction();
+        if (lookAhead_) WinLossAction();
+        if (FiguresShown()) [[unlikely]]
+            news_->Add(BetNewsKind::ProgressionCounts, s_.WinProgCount, s_.LoseProgCount);
+        if (s_.SeqEnded) [[unlikely]]
+            WinLossProgAction();
+    }
+    if (s_.WLOn) [[unlikely]] {
+        s_.WinLossCount = CountDifference(s_.SeqWins, s_.SeqLosses);
+        TrackWinLoss();
+    }
+}
+
+void Betting::CountOnce(signed char count, DealOutcome& outcome) {
+    const bool won = count > 0;
+    outcome.counted = won ? static_cast<signed char>(CountedUp(s_.WinCount))
+                          : -static_cast<signed char>(CountedUp(s_.LossCount));
+    s_.NetWins = 0;
+    lookAhead_ = true;
+    TakeCount(won);
+}
+
+void Betting::SettleSteps(signed char count, const std::array<float, 4>& results,
+                          DealOutcome& outcome) {
+    if (rules_->bankrollLimits) [[unlikely]]
+        StopAtLimits(outcome);
+    clampBet_ = true;
+    // The bet in units, for bet tracking.
+    if (s_.BTOn) [[unlikely]]
+        settledUnits_ = s_.UnitSize != 0 ? s_.CurrentBet / s_.UnitSize : 0;
+    // UnitPercent != 0, tested on its bits: both zeros have none but the sign.
+    if ((std::bit_cast<std::uint32_t>(s_.UnitPercent) << 1) != 0) [[unlikely]]
+        CheckPercent();
+    if (count == 1 || count == -1) [[likely]]
+        CountOnce(count, outcome);
+    else if (count != 0)
+        CountTwice(count, outcome);
+    else
+        outcome.counted = 0;
+    if (s_.BTOn) [[unlikely]] {
+        TrackBets(results);
+        Figure(BetNewsKind::TrackCount, s_.BetTrackCount);
+    }
+    if (rules_->bankrollLimits) [[unlikely]]
+        LimitResets(outcome);
+    NextBet();
+}
+
+void Betting::CountTwice(signed char count, DealOutcome& outcome) {
+    const auto winsBefore = s_.WinCount;
+    const auto lossesBefore = s_.LossCount;
+    if (count > 0)
+        CountUp(s_.WinCount);
+    else
+        CountUp(s_.LossCount);
+    s_.NetWins = count;
+    lookAhead_ = true;
+    while (s_.NetWins != 0) {
+        const bool won = s_.NetWins > 0;
+        s_.NetWins += won ? -1 : 1;
+        TakeCount(won);
+    }
+    // A progression step may take back the win or loss just counted.
+    outcome.counted = s_.WinCount > winsBefore ? 1 : s_.LossCount > lossesBefore ? -1 : 0;
 }
 
 void Betting::SetDoubleVars(int mode) {
@@ -58,70 +132,27 @@ void Betting::SetDoubleVars(int mode) {
     }
 }
 
-bool Betting::SeeWL(int action, Ctl label, float amount) {
-    const double a = amount;
-    switch (static_cast<BetAction>(action)) {
-    case BetAction::SetBetTo: view_.SetCaption(label, Format("Set bet to %g", a)); return true;
-    case BetAction::IncreaseBetBy:
-        view_.SetCaption(label, Format("Increased bet by %g", a));
-        return true;
-    case BetAction::DecreaseBetBy:
-        view_.SetCaption(label, Format("Decreased bet by %g", a));
-        return true;
-    case BetAction::MultiplyBetBy:
-        view_.SetCaption(label, Format("Multiplied bet by %g", a));
-        return true;
-    case BetAction::DivideBetBy:
-        view_.SetCaption(label, Format("Divided bet by %g", a));
-        return true;
-    case BetAction::NewShoe: view_.SetCaption(label, "Reset variables."); return true;
-    default: return false;
-    }
-}
-
-// The quick-look lines of a step taken; kept out of the deal's way.
-void Betting::QuickLookStreakStep(int action, float amount) {
-    SeeWL(action, Ctl::Q1, amount);
-    if (s_.LossStreak != 0)
-        view_.SetCaption(Ctl::Q2, Format("after %lld lost in a row.", Signed(s_.LossStreak)));
-    else if (s_.WinStreak != 0)
-        view_.SetCaption(Ctl::Q2, Format("after %lld won in  a row.", Signed(s_.WinStreak)));
-}
-
-void Betting::QuickLookCombinationStep(int action, float amount) {
-    SeeWL(action, Ctl::Q1, amount);
-    view_.SetCaption(
-        Ctl::Q2, Format("after %llu  won and %llu lost.", Whole(s_.SeqWins), Whole(s_.SeqLosses)));
-}
-
-void Betting::QuickLookProgressionStep(int action, float amount, bool winning) {
-    SeeWL(action, Ctl::Q1, amount);
-    view_.SetCaption(
-        Ctl::Q2, winning ? Format("after %llu winning progression(s).", Whole(s_.WinProgCount))
-                         : Format("after %llu losing progression(s).", Whole(s_.LoseProgCount)));
-}
-
 void Betting::TakeDefaultAction() {
-    WLChoices(rules_.defaultStep.action, rules_.defaultStep.units);
+    WLChoices(rules_->defaultStep.action, rules_->defaultStep.units);
 }
 
 void Betting::ResetAtShoeCount() {
-    ResetVariables(1);
-    if (table_.QuickLookOn()) {
-        view_.SetCaption(Ctl::Q1, "Reset at designated number of shoes.");
-        view_.ProcessMessages();
+    Reset(1);
+    if (QuickLookOpen()) {
+        news_->Add(BetNewsKind::ShoesReset);
+        news_->Add(BetNewsKind::LetMessagesRun);
     }
-    table_.ShowGraphicsText(Ctl::test8, "reset");
+    Figure(BetNewsKind::ResetWord);
 }
 
 void Betting::TakeCombinationStep() {
     const int i = CombinationIndex(s_.SeqWins, s_.SeqLosses);
     if (i == 0) {
         TakeDefaultAction();
-        QuickLook(Ctl::Q1, "Took Default Action.");
+        QuickLook(BetNewsKind::DefaultAction);
         return;
     }
-    const BetStep step = rules_.combinations[static_cast<std::size_t>(i)];
+    const BetStep step = rules_->combinations[static_cast<std::size_t>(i)];
     if (step.endSeq != 0) s_.SeqEnded = true;
     if (step.kind != 0) {
         s_.SeqEnded = true;
@@ -129,10 +160,10 @@ void Betting::TakeCombinationStep() {
         if (step.kind == 2) CountUp(s_.LoseProgCount);
     }
     if (WLChoices(step.action, step.units)) {
-        if (table_.QuickLookOn()) QuickLookCombinationStep(step.action, step.units);
+        if (QuickLookOpen()) NewsOfCombinationStep(step.action, step.units);
     } else {
         TakeDefaultAction();
-        QuickLook(Ctl::Q1, "Took Default Action.");
+        QuickLook(BetNewsKind::DefaultAction);
     }
 }
 
@@ -143,13 +174,13 @@ void Betting::WinLossProgAction() {
     const std::uint64_t n = winning ? s_.WinProgCount : s_.LoseProgCount;
     s_.WinStreak = s_.LossStreak = 0;
     if (n >= 1 && n <= 10) {
-        const BetStep step = StepOf(winning ? rules_.winningProgs : rules_.losingProgs,
+        const BetStep step = StepOf(winning ? rules_->winningProgs : rules_->losingProgs,
                                     static_cast<std::int64_t>(n));
-        if (WLChoices(step.action, step.units) && table_.QuickLookOn())
-            QuickLookProgressionStep(step.action, step.units, winning);
+        if (WLChoices(step.action, step.units) && QuickLookOpen())
+            NewsOfProgressionStep(step.action, step.units, winning);
         if (step.endSeq != 0) s_.WinProgCount = s_.LoseProgCount = 0;
     }
-    QuickLook(Ctl::Q3, "Reset Progression.");
+    QuickLook(BetNewsKind::ProgressionReset);
 }
 
 } // namespace qv

@@ -1,12 +1,14 @@
-// The preview of a progression: two tables fed the same scripted settlements, one at the
-// settings' unit and table limits, the other counting in units at a table whose limits no bet
-// reaches. The first bet at which they part is the first one a table limit changed.
+// The preview of a progression: two betting parts fed the same scripted settlements, one at
+// the settings' unit and table limits, the other counting in units at a table whose limits no
+// bet reaches. The first bet at which they part is the first one a table limit changed.
 
 #include "ProgressionPreview.h"
 
 #include <cmath>
 
-#include "engine/Table.h"
+#include "betting/Settle.h"
+#include "engine/DealOutcome.h"
+#include "options/TestSetup.h"
 
 namespace qv {
 
@@ -29,38 +31,53 @@ SettingsImage Unlimited(SettingsImage s) {
     return BettingOnly(s);
 }
 
-class PreviewTables {
-public:
-    explicit PreviewTables(const SettingsImage& settings)
-        : table_(view_, 1, BettingOnly(settings)), open_(view_, 1, Unlimited(settings)) {}
+// The two tests' settings, decoded once for all the runs of a preview.
+struct PreviewSetups {
+    explicit PreviewSetups(const SettingsImage& settings)
+        : limited(TestSetup::Of(BettingOnly(settings))), open(TestSetup::Of(Unlimited(settings))) {}
+    TestSetup limited;
+    TestSetup open;
+};
 
-    // Settles a deal of one hand with that result (1 won, -1 lost) at both tables, as the
-    // deal engine hands it over.
+class PreviewBetting {
+public:
+    explicit PreviewBetting(const PreviewSetups& setups)
+        : limited_(setups.limited.betting), open_(setups.open.betting) {
+        limited_.StartTest(news_);
+        open_.StartTest(news_);
+    }
+
+    // Settles a deal of one hand with that result (1 won, -1 lost) in both, as a table hands
+    // it over.
     void Settle(float result) {
-        for (Table* t : {&table_, &open_}) {
-            t->SettleRows({result, 0, 0, 0});
+        for (Betting* b : {&limited_, &open_}) {
+            news_.Clear();
+            b->Settle({result, 0, 0, 0}, 1, news_, outcome_);
         }
     }
 
     PreviewBet Bet() const {
-        const float unit = table_.Bets().UnitSize;
-        return {unit != 0 ? table_.Bets().CurrentBet / unit : table_.Bets().BetUnits,
-                table_.Bets().CurrentBet, open_.Bets().CurrentBet * unit};
+        const BettingState& s = limited_.State();
+        const float unit = s.UnitSize;
+        return {unit != 0 ? s.CurrentBet / unit : s.BetUnits, s.CurrentBet,
+                open_.State().CurrentBet * unit};
     }
 
 private:
-    NullView view_;
-    Table table_;
-    Table open_;
+    // A table that shows nothing: the news is only what it would have to do.
+    BetNews news_;
+    DealOutcome outcome_;
+    Betting limited_;
+    Betting open_;
 };
 
-PreviewRun Streak(const SettingsImage& settings, float result) {
-    PreviewTables tables(settings);
+PreviewRun Streak(const PreviewSetups& setups, float result) {
+    PreviewBetting betting(setups);
     PreviewRun run;
-    run[0] = tables.Bet();
+    run[0] = betting.Bet();
     for (std::size_t n = 1; n < run.size(); ++n) {
-        tables.Settle(result);
-        run[n] = tables.Bet();
+        betting.Settle(result);
+        run[n] = betting.Bet();
     }
     return run;
 }
@@ -78,16 +95,17 @@ int FirstLimited(const PreviewRun& run) {
 }
 
 ProgressionPreview PreviewProgression(const SettingsImage& settings) {
+    const PreviewSetups setups(settings);
     ProgressionPreview preview;
-    preview.losses = Streak(settings, -1);
-    preview.wins = Streak(settings, 1);
+    preview.losses = Streak(setups, -1);
+    preview.wins = Streak(setups, 1);
     preview.winAfterLosses[0] = preview.losses[0];
     for (std::size_t n = 1; n < preview.winAfterLosses.size(); ++n) {
-        PreviewTables tables(settings);
+        PreviewBetting betting(setups);
         for (std::size_t i = 0; i < n; ++i)
-            tables.Settle(-1);
-        tables.Settle(1);
-        preview.winAfterLosses[n] = tables.Bet();
+            betting.Settle(-1);
+        betting.Settle(1);
+        preview.winAfterLosses[n] = betting.Bet();
     }
     return preview;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a progression bets: the bets of a test through runs of losses and of wins, worked out
-// by the betting engine itself. A table is started from the settings and fed the wins and
-// losses one settlement at a time, as a deal settles them; the bets are the ones it takes.
+// by the betting part itself. It is made from the settings and fed the wins and losses one
+// settlement at a time, as a deal settles them; the bets are the ones it takes. No table is
+// set up and no chart read.
 
 #include <array>
 

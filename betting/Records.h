@@ -37,13 +37,6 @@ inline ProgressionStep TableStep(const SettingsImage& s, int base, std::int64_t 
             ProgByte(s, base + prog::kStepEndSeq + k), 0};
 }
 
-// The entry of the wins-and-losses table for the counts of a sequence: wins * 10 + losses,
-// where a count above 9 adds nothing. Always 0..99.
-inline int CombinationIndex(std::uint64_t wins, std::uint64_t losses) {
-    return (wins <= 9 ? static_cast<int>(wins) * 10 : 0) +
-           (losses <= 9 ? static_cast<int>(losses) : 0);
-}
-
 // The step for i = wins * 10 + losses (0..99); any other i reads no step.
 inline ProgressionStep CombinationStep(const SettingsImage& s, int i) {
     if (i < 0 || i > 99) return {};

@@ -1,31 +1,32 @@
-// Resetting the betting state, and starting a test from the settings image.
+// Starting betting again: a new test, the resets of the progression, the trackings and the
+// bankroll limits, and the changes of mode.
 
-#include <algorithm>
-
-#include "betting/Betting.h"
-#include "betting/Records.h"
-#include "engine/Table.h"
-#include "engine/WholeNumber.h"
+#include "betting/Settle.h"
 
 namespace qv {
 
 float Betting::StartBetUnits() const {
-    return s_.ProgOn ? ProgByte(table_.Options(), prog::StartBet) : 1.0f;
+    return s_.ProgOn ? rules_->startBet : 1.0f;
 }
 
-void Betting::ResetVariables(int level) {
-    table_.ResetShoeCount();
-    s_.WinStreak = s_.LossStreak = s_.WinProgCount = s_.LoseProgCount = s_.SeqWins = s_.SeqLosses =
-        0;
-    if (level > 3) return;
+void Betting::ResetVariables(int level, BetNews& news) {
+    Listen(news);
+    Reset(level);
+}
+
+void Betting::Reset(int level) {
+    steadyBet_ = false;
+    s_.ShoeCount = 0;
+    s_.WinStreak = s_.LossStreak = 0;
+    s_.WinProgCount = s_.LoseProgCount = s_.SeqWins = s_.SeqLosses = 0;
     s_.LastWinLossCount = s_.WinLossCount;
     s_.WinLossCount = 0;
     s_.BetUnits = StartBetUnits();
-    if (table_.GraphicsOn()) view_.SetNumber(Ctl::Label1, s_.CurrentBet);
-    table_.RestartShoe();
+    Figure(BetNewsKind::NextBet, s_.CurrentBet); // the bet itself is not worked out again here
+    news_->Add(BetNewsKind::RestartShoe);
     if (level > 2) return;
     if (level == 0) {
-        table_.ForgetDeals();
+        news_->Add(BetNewsKind::ForgetDeals);
         s_.TotalWagered = 0;
         s_.WinCount = s_.LossCount = 0;
         s_.BankRoll = s_.StartBankRoll;
@@ -36,66 +37,60 @@ void Betting::ResetVariables(int level) {
     s_.BetTrackCount = 0;
     GetUnit();
     s_.WinLossCount = 0;
-    if (table_.GraphicsOn()) table_.ClearTable();
+    if (FiguresShown()) news_->Add(BetNewsKind::ClearTable);
 }
 
 void Betting::SetUpLimits() {
-    const SettingsImage& settings = table_.Options();
-    s_.UpperLimit = s_.LowerLimit = 0;
-    if (rules_.upper == LimitUse::Stop)
-        s_.UpperLimit = LeadingInteger(settings.Text(game::ULDollars));
-    if (rules_.upper == LimitUse::Reset) {
-        s_.UpperLimitStep = LeadingInteger(settings.Text(game::ULDollars));
-        s_.UpperLimit = s_.UpperLimitStep + s_.StartBankRoll;
-    }
-    if (rules_.lower == LimitUse::Stop)
-        s_.LowerLimit = LeadingInteger(settings.Text(game::LLDollars));
-    if (rules_.lower == LimitUse::Reset) {
-        s_.LowerLimitStep = LeadingInteger(settings.Text(game::LLDollars));
-        s_.LowerLimit = s_.StartBankRoll - s_.LowerLimitStep;
-    }
+    s_.UpperLimit = rules_->upperLimit;
+    s_.LowerLimit = rules_->lowerLimit;
 }
 
 void Betting::FirstBet() {
     // A "set bet to" of the last settlement of the test before leaves no mark on this one:
     // the first bet is held within the table limits.
-    s_.ClampBet = true;
+    clampBet_ = true;
+    steadyBet_ = false;
     if (s_.UnitPercent != 0) CheckPercent();
     s_.CurrentBet = CheckLimits(s_.BetUnits * s_.UnitSize);
 }
 
-void Betting::TakeEnableFlags() {
-    const SettingsImage& settings = table_.Options();
-    s_.ProgOn = ProgByte(settings, prog::ProgEnable) != 0;
-    s_.WLOn = TrackByte(settings, track::WLEnable) != 0;
-    s_.BTOn = TrackByte(settings, track::BTEnable) != 0;
-    rules_ = BettingRules::Of(settings);
-}
-
-void Betting::StartTest() {
-    s_.BankRoll = s_.StartBankRoll = LeadingInteger(table_.Options().Text(game::BankRollText));
-    s_.UnitPercent = 0;
-    GetUnit();
-    if (table_.Options()[game::BankRollIn] == 1) {
-        // A bankroll given in units becomes dollars, the start of the test included, so that
-        // resets and the per-hand figures count in dollars.
-        s_.BankRoll *= s_.CurrentBet;
-        s_.StartBankRoll = s_.BankRoll;
-    }
-    SetUpLimits();
+void Betting::StartTest(BetNews& news) {
+    Listen(news);
+    s_.ProgOn = rules_->progression;
+    s_.WLOn = rules_->winLossTracking;
+    s_.BTOn = rules_->betTracking;
+    Reset(0);
+    FirstBet();
 }
 
 void Betting::StartTypedBets() {
+    steadyBet_ = false;
+    s_.TypedBets = true;
+    s_.TypedBet = s_.CurrentBet;
     s_.UnitSize = s_.CurrentBet;
     s_.BetUnits = 1.0f;
 }
 
 void Betting::StartTesterBets() {
+    s_.TypedBets = false;
     GetUnit();
-    TakeEnableFlags();
+    s_.ProgOn = rules_->progression;
+    s_.WLOn = rules_->winLossTracking;
+    s_.BTOn = rules_->betTracking;
     // Betting starts again from the settings, not from what the typed bets left behind.
     s_.BetUnits = StartBetUnits();
     FirstBet();
+}
+
+void Betting::ShoeBegun() {
+    CountUp(s_.ShoeCount);
+}
+
+BettingState BettingAtStart(const BettingRules& rules) {
+    Betting betting(rules);
+    BetNews news; // a table that shows nothing, and has nothing to do before its first deal
+    betting.StartTest(news);
+    return betting.State();
 }
 
 } // namespace qv

@@ -2,34 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "betting/Records.h"
-#include "betting/WLChoices.h"
-#include "engine/Table.h"
+#include "betting/Settle.h"
 
 namespace qv {
 
 void Betting::TrackBets(const std::array<float, 4>& results) {
     // Single precision throughout: the sums, the reset point and the cap.
     float count = s_.BetTrackCount;
-    if (!rules_.roundOff) {
+    if (!rules_->roundOff) {
         for (float r : results)
-            count += s_.SettledUnits * r;
+            count += settledUnits_ * r;
     } else {
         count = std::trunc(count);
         for (float r : results)
-            count = std::trunc(count + s_.SettledUnits * r);
+            count = std::trunc(count + settledUnits_ * r);
     }
     s_.BetTrackCount = count;
-    const auto ceiling = static_cast<float>(rules_.betCeiling);
+    const float ceiling = rules_->betCeiling;
     if (s_.BetTrackCount >= ceiling) {
         s_.BetTrackCount = 0;
-        ResetVariables(3);
-        QuickLook(Ctl::Q4, "Reset at bet tracking point.");
+        Reset(3);
+        QuickLook(BetNewsKind::BetTrackReset);
     }
     if (std::trunc(s_.BetTrackCount + s_.BetUnits) > ceiling) {
-        QuickLook(Ctl::Q4, "Adjusted bet for bet tracking point.");
+        QuickLook(BetNewsKind::BetTrackCap);
         s_.BetUnits = std::max(ceiling - s_.BetTrackCount, 1.0f);
         s_.CurrentBet = s_.BetUnits * s_.UnitSize;
     }
@@ -38,32 +35,25 @@ void Betting::TrackBets(const std::array<float, 4>& results) {
 void Betting::TrackWinLoss() {
     s_.WLShoeReset = false;
     s_.LastWinLossCount = s_.WinLossCount;
-    const int resetShoes = rules_.wlReset;
-    if (rules_.wlResetOn && static_cast<std::uint64_t>(resetShoes) == table_.ShoesBegun()) {
-        ResetVariables(3);
-        if (!table_.GraphicsOn()) return;
-        if (table_.QuickLookOn()) {
-            char text[48];
-            std::snprintf(text, sizeof text, "Reset for %d shoe count.", resetShoes);
-            view_.SetCaption(Ctl::Q2, text);
-        }
+    const int resetShoes = rules_->wlReset;
+    if (rules_->wlResetOn && static_cast<std::uint64_t>(resetShoes) == s_.ShoeCount) {
+        Reset(3);
+        if (!FiguresShown()) return;
+        QuickLook(BetNewsKind::WinLossShoesReset, static_cast<std::uint64_t>(resetShoes));
         s_.WLShoeReset = true;
-        view_.ProcessMessages();
+        news_->Add(BetNewsKind::LetMessagesRun);
         return;
     }
     // Only counts of -10..+10 have an entry.
     if (s_.WinLossCount < -10 || s_.WinLossCount > 10) return;
-    const int c = static_cast<int>(s_.WinLossCount);
-    const int action = rules_.wlAction[static_cast<std::size_t>(c + 10)];
-    const float units = rules_.wlUnits[static_cast<std::size_t>(c + 10)];
-    WLChoices(action, units);
-    if (table_.QuickLookOn() && SeeWL(action, Ctl::Q4, units)) {
-        char text[48];
-        std::snprintf(text, sizeof text, "at %lld win/loss tracking pt",
-                      static_cast<long long>(s_.LastWinLossCount));
-        view_.SetCaption(Ctl::Q5, text);
+    const BetStep step = rules_->winLossSteps[static_cast<std::size_t>(s_.WinLossCount + 10)];
+    WLChoices(step.action, step.units);
+    if (QuickLookOpen()) {
+        NewsOfStep(step.action, step.units, true);
+        if (step.action != 0 && step.action <= 6)
+            news_->Add(BetNewsKind::WinLossPoint, static_cast<std::uint64_t>(s_.LastWinLossCount));
     }
-    if (action == 6) table_.ShowGraphicsText(Ctl::test8, "reset");
+    if (step.action == 6) Figure(BetNewsKind::ResetWord);
 }
 
 } // namespace qv

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Table.h"
+#include "betting/Settle.h"
+#include "engine/NumberFormat.h"
 #include "engine/WholeNumber.h"
 
 namespace qv {
 
 void Betting::GetUnit() {
-    const SettingsImage& settings = table_.Options();
-    if (table_.NormalPlay()) {
-        s_.CurrentBet = static_cast<float>(StrToInt(table_.TypedBetText()));
+    if (s_.TypedBets) {
+        // The bet the typed-bet box shows, read as the box's text is read.
+        s_.CurrentBet = static_cast<float>(StrToInt(FormatGeneral(s_.TypedBet)));
         s_.UnitSize = s_.CurrentBet;
         s_.BetUnits = 1.0f;
-    } else if (settings[game::BetUnit] == 0) {
-        s_.CurrentBet = static_cast<float>(LeadingInteger(settings.Text(game::BetUnitText)));
+    } else if (!rules_->unitInPercent) {
+        s_.CurrentBet = rules_->unitDollars;
         s_.UnitSize = s_.CurrentBet;
     } else {
-        s_.UnitPercent =
-            static_cast<float>(LeadingDecimal(settings.Text(game::BetUnitText)) * 0.01);
+        s_.UnitPercent = rules_->unitShare;
     }
 }
 
@@ -32,13 +32,15 @@ void Betting::CheckPercent() {
 
 int Betting::nextbetExit(std::string_view text) {
     const int typed = StrToInt(text);
+    steadyBet_ = false;
     // A table takes no bet above its maximum or below its minimum, a typed one included.
     float bet = static_cast<float>(typed);
-    if (bet > rules_.betHigh)
-        bet = rules_.betHigh;
-    else if (bet < rules_.betLow)
-        bet = rules_.betLow;
+    if (bet > rules_->betHigh)
+        bet = rules_->betHigh;
+    else if (bet < rules_->betLow)
+        bet = rules_->betLow;
     s_.CurrentBet = bet;
+    s_.TypedBet = bet;
     s_.UnitSize = s_.CurrentBet;
     s_.BetUnits = 1.0f;
     s_.UnitPercent = 0;

@@ -11,7 +11,7 @@ inline bool Betting::WLChoices(int action, float amount) {
     switch (static_cast<BetAction>(action)) {
     case BetAction::SetBetTo:
         s_.BetUnits = amount;
-        s_.ClampBet = false;
+        clampBet_ = false;
         break;
     case BetAction::IncreaseBetBy: s_.BetUnits += amount; break;
     case BetAction::DecreaseBetBy: s_.BetUnits -= amount; break;
@@ -19,7 +19,7 @@ inline bool Betting::WLChoices(int action, float amount) {
     case BetAction::DivideBetBy:
         if (amount != 0) s_.BetUnits /= amount; // a divisor of 0 leaves the bet as it is
         break;
-    case BetAction::NewShoe: ResetVariables(1); break;
+    case BetAction::NewShoe: Reset(1); break;
     default: return false; // "do nothing", and codes no list offers
     }
     if (s_.BetUnits < 0) s_.BetUnits = 0;

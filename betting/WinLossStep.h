@@ -1,20 +1,21 @@
 #pragma once
-// WinLossAction: a step of the progression after a count. Defined here, inline, because a
-// settled deal takes it once or twice: the settlement inlines it.
+// WinLossAction: a step of the progression after a count, and the steps of the streak tables
+// and the default action that a progression of the streak tables alone takes on every deal.
+// Defined here, inline: the settlement inlines them.
 
 #include "betting/Betting.h"
 #include "betting/WLChoices.h"
-#include "engine/Table.h"
+#include "engine/Counter.h"
 
 namespace qv {
 
-inline bool Betting::TakeStreakStep() {
+inline bool Betting::TakeStreakStep(bool quickLook) {
     // Losses in a row take precedence over wins in a row.
     BetStep step;
     if (s_.LossStreak >= 1 && s_.LossStreak <= 10)
-        step = StepOf(rules_.lossesInRow, s_.LossStreak);
+        step = rules_->lossesInRow[static_cast<std::size_t>(s_.LossStreak)];
     else if (s_.WinStreak >= 1 && s_.WinStreak <= 10)
-        step = StepOf(rules_.winsInRow, s_.WinStreak);
+        step = rules_->winsInRow[static_cast<std::size_t>(s_.WinStreak)];
     else
         return false;
     if (step.endSeq != 0) {
@@ -23,27 +24,40 @@ inline bool Betting::TakeStreakStep() {
         if (s_.WinStreak > 0) CountUp(s_.WinProgCount);
     }
     if (!WLChoices(step.action, step.units)) return false;
-    if (table_.QuickLookOn()) QuickLookStreakStep(step.action, step.units);
-    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(0);
-    s_.LookAhead = false;
+    if (quickLook) NewsOfStreakStep(step.action, step.units);
     return true;
 }
 
 inline void Betting::WinLossAction() {
-    table_.ClearTest8Reset();
-    if (rules_.progReset != 0 &&
-        static_cast<std::uint64_t>(rules_.progReset) == table_.ShoesBegun()) {
+    // The word "reset" on show goes when the next step is taken.
+    if (FiguresShown()) [[unlikely]]
+        news_->Add(BetNewsKind::ClearResetWord);
+    if (rules_->progReset != 0 && static_cast<std::uint64_t>(rules_->progReset) == s_.ShoeCount)
+        [[unlikely]] {
         ResetAtShoeCount();
         return;
     }
     s_.SeqEnded = false;
-    if (s_.NetWins != 0 && s_.LookAhead) SetDoubleVars(1);
-    if (TakeStreakStep()) return;
-    if (s_.NetWins != 0 && s_.LookAhead) {
+    if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(1);
+    if (TakeStreakStep(QuickLookOpen())) {
+        if (s_.NetWins != 0 && lookAhead_) SetDoubleVars(0);
+        lookAhead_ = false;
+        return;
+    }
+    if (s_.NetWins != 0 && lookAhead_) {
         SetDoubleVars(0); // while a second count is pending only the streak tables count
         return;
     }
-    TakeCombinationStep();
+    if (rules_->combinationSteps) [[unlikely]]
+        TakeCombinationStep();
+    else
+        TakeDefaultStep(QuickLookOpen());
+}
+
+inline void Betting::TakeDefaultStep(bool quickLook) {
+    if (rules_->defaultStep.action != 0) [[unlikely]]
+        TakeDefaultAction();
+    if (quickLook) news_->Add(BetNewsKind::DefaultAction);
 }
 
 } // namespace qv

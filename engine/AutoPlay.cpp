@@ -3,7 +3,6 @@
 
 #include "NumberFormat.h"
 #include "Table.h"
-#include "betting/Records.h"
 
 namespace qv {
 
@@ -108,24 +107,12 @@ void Table::BitBtn1Click() {
     for (Ctl c : {Ctl::test1, Ctl::test2, Ctl::test3, Ctl::test4, Ctl::test5, Ctl::test6})
         view.SetCaption(c, "0");
     if (NormalPlay()) {
-        betting_.ResetVariables(0);
+        WithBetting([this] { betting_.ResetVariables(0, news_); });
         view.SetCaption(Ctl::bettotal, "");
         view.SetCaption(Ctl::ELabel, "");
     } else {
         ReturnData();
     }
-}
-
-void Table::StopAtLimit(StopLimit limit) {
-    // Both limits can be reached at once; the upper one is named.
-    if (Outcome.events.stop == StopLimit::None) Outcome.events.stop = limit;
-    AutoRunning = 0;
-    AutoBtnTag = 0;
-    view.SetAutoPicture("btnauto2.bmp");
-    view.SetVisible(Ctl::Suspend, false);
-    // The limit window opens over the bankroll that reached the limit.
-    view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
-    view.Alarm();
 }
 
 TypedBetHold Table::nextbetExit(std::string_view text) {

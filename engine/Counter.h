@@ -18,6 +18,15 @@ template <std::integral T> constexpr void CountUp(T& n) {
         n = next;
 }
 
+// CountUp, telling whether the count moved (false at the top).
+template <std::integral T> constexpr bool CountedUp(T& n) {
+    T next;
+    if (__builtin_add_overflow(n, T{1}, &next)) [[unlikely]]
+        return false;
+    n = next;
+    return true;
+}
+
 template <std::integral T> constexpr void CountDown(T& n) {
     if (n != std::numeric_limits<T>::max() && n != std::numeric_limits<T>::min()) [[likely]]
         --n;

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Table.h"
+#include "betting/Settle.h"
 
 namespace qv {
 
@@ -70,7 +71,7 @@ void Table::DealCards() {
     EndAction.fill(0);
     EndSlot.fill(0);
 
-    const int players = Settings.NumPlayers();
+    const int players = setup_.players;
     DrawCard(0);
     for (int p = 2; p <= players; ++p)
         DrawCard(PlayerStart(p - 1));
@@ -92,7 +93,7 @@ void Table::DealCards() {
         PlayRemainingCards(1);
         for (int p = 2; p <= players; ++p)
             PlayRemainingCards(PlayerStart(p - 1) + 1);
-        if (Settings.LateSurrender())
+        if (setup_.lateSurrender)
             for (int r = 0; r < 4; ++r)
                 SurrenderNoDealerBJ(r);
         DealerPlays();
@@ -104,14 +105,31 @@ void Table::DealCards() {
         view.SetNumber(Ctl::newwinnings, Bets().BankRoll);
     }
     // A shoe that ran out during the deal began a new shoe, as the cut card does.
-    if (shoe.RanOut()) CountUp(ShoeCount);
+    if (shoe.RanOut()) betting_.ShoeBegun();
     if (shoe.CardPos > CutCard) {
         for (int i = 0; i < 3; ++i)
             Shuffle();
-        CountUp(ShoeCount);
+        betting_.ShoeBegun();
         shoe.CardPos = 0;
     }
     if (AutoRunning < 1) AutoRunning = 0;
+}
+
+void Table::AdjustWinnings() {
+    // Player 1's rows in use come first; the others hold no result and no bet.
+    int rows = 1;
+    if (CardTable[FirstHandRow(1)] != 0) [[unlikely]]
+        for (int hand = 1; hand < kHandRows; ++hand)
+            rows += CardTable[FirstHandRow(hand)] != 0;
+    // A blackjack of player 1 gives the window a moment to show it.
+    if (!quietView_) [[unlikely]]
+        for (int r = 0; r < rows; ++r)
+            if (HandResult[static_cast<std::size_t>(r)] == 1.5f) view.ProcessMessages();
+    WithBetting([this, rows] { betting_.Settle(HandResult, rows, news_, Outcome); });
+    if (!quietView_ && GraphicsOn()) [[unlikely]]
+        view.SetNumber(Ctl::Label1, Bets().CurrentBet); // the next bet
+    Outcome.rows = HandResult;
+    HandResult.fill(0.0f);
 }
 
 } // namespace qv

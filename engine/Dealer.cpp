@@ -14,7 +14,7 @@ constexpr std::array<Ctl, 4> kResultLabels = {Ctl::dealer, Ctl::dealer2, Ctl::de
 // The end (exclusive) of the dealer's drawing: 290 while any row of any player is still in
 // play, split rows included; 282 when every row is bust or a natural already paid.
 int Table::PlayersBusted() {
-    const int players = Settings.NumPlayers();
+    const int players = setup_.players;
     for (int p = 0; p < players; ++p) {
         // The player's hand rows; those in use come first.
         const RowCount* hands = &Rows[static_cast<std::size_t>(RowOf(PlayerStart(p)))];
@@ -30,7 +30,7 @@ int Table::PlayersBusted() {
 
 void Table::DealerPlays() {
     const int end = PlayersBusted();
-    const bool hitsSoft17 = Settings.DealerHitsSoft17();
+    const bool hitsSoft17 = setup_.hitsSoft17;
     // Once the dealer stands nothing more is drawn.
     int t = AddTotal(kDealerRow);
     for (int k = kDealerRow + 2; k < end && (t < 17 || (t == 17 && SoftAces > 0 && hitsSoft17));

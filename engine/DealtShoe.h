@@ -1,7 +1,8 @@
 #pragma once
 // The shoe a table deals from its settings: how many decks it holds and the card after which
-// it is reshuffled. The table starts each test from this, and the description of a settings
-// file says what the table deals from it, so the two cannot disagree.
+// it is reshuffled. A test's setup is decoded with this (options/TestSetup.h), and the
+// description of a settings file says what the table deals from it, so the two cannot
+// disagree.
 
 #include "options/SettingsImage.h"
 

@@ -1,14 +1,11 @@
 // The chart decision for the hand being played.
 
-#include "DealtShoe.h"
 #include "Table.h"
 
 namespace qv {
 
 void Table::GetChartData() {
-    Settings[game::NumDecks] = static_cast<std::uint8_t>(DealtDecks(Settings.NumDecks()));
-    const std::string name = ChartFileName(Settings.NumDecks(), Settings.DealerHitsSoft17(),
-                                           Settings.NoDoubleAfterSplit(), Settings.LateSurrender());
+    const std::string name = setup_.ChartFile();
     chartFault_ = ReadChartFile(DataPath(name), Chart);
     if (chartFault_.Ok()) return;
     // The user's file stays as it is; the table plays by the chart shipped for these rules.

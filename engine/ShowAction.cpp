@@ -54,7 +54,7 @@ int Table::OtherAction(int row, bool other) {
     const bool split = CardTable[HandRowStart(playerStart, 1)] != 0;
 
     // Doubling needs two cards, and after a split the rule must allow it.
-    const bool noDas = Settings.NoDoubleAfterSplit();
+    const bool noDas = setup_.noDoubleAfterSplit;
     const bool canDouble =
         twoCards && !(noDas && row != 0) && !(noDas && CardTable[rowStart + kRowSlots] != 0);
 

@@ -2,14 +2,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "DealtShoe.h"
 #include "HandTotals.h"
 
 namespace qv {
 
 Table::Table(TableView& v, std::uint64_t seed, const SettingsImage& settings, std::string dataDir,
              std::string shippedCharts)
-    : view(v), Settings(settings), shoe(seed), DataDir(std::move(dataDir)),
+    : view(v), setup_(TestSetup::Of(settings)), shoe(seed), DataDir(std::move(dataDir)),
       ShippedCharts(std::move(shippedCharts)), quietView_(!v.ShowsAnything()) {
     shoe.CloseQuickDraws(true); // every card drawn outside an automatic run may be shown
     StartTest();
@@ -27,7 +26,7 @@ template <int Count> void Table::ClearRows(int firstSlot) {
 
 // Empties the rows that can hold cards: those of the players in the game and the dealer's.
 void Table::ClearCardTable() {
-    const int players = std::min(Settings.NumPlayers(), kMaxPlayers);
+    const int players = setup_.players;
     // The rows of split hands hold cards only after a split: most deals leave them empty.
     if (splitRowsUsed_) [[unlikely]] {
         for (int p = 0; p < players; ++p)
@@ -68,20 +67,14 @@ signed char Table::AddNonAces(int rowStart) const {
 }
 
 void Table::StartTest() {
-    // A table seats one to seven players; a file that says otherwise is held to that.
-    Settings[game::NumPlayers] =
-        static_cast<std::uint8_t>(std::clamp<int>(Settings.NumPlayers(), 1, kMaxPlayers));
-    betting_.TakeEnableFlags();
-    betting_.ResetVariables(0);
-    const DealtShoe dealt = ShoeOf(Settings);
-    CutCard = dealt.cutCard;
-    betting_.StartTest();
+    betting_ = Betting(setup_.betting);
+    WithBetting([this] { betting_.StartTest(news_); });
+    CutCard = setup_.shoe.cutCard;
     GetChartData();
-    betting_.FirstBet();
     view.SetCaption(Ctl::tracklabel, " ");
     if (Bets().BTOn) view.SetCaption(Ctl::tracklabel, "bet-track");
     if (Bets().WLOn) view.SetCaption(Ctl::tracklabel, "win-loss");
-    shoe.SetDecks(dealt.decks);
+    shoe.SetDecks(setup_.shoe.decks);
     ResetDeck();
     for (int i = 0; i < 3; ++i)
         Shuffle();

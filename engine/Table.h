@@ -21,7 +21,7 @@
 #include "StrategyChart.h"
 #include "TableView.h"
 #include "betting/Betting.h"
-#include "options/SettingsImage.h"
+#include "options/TestSetup.h"
 
 namespace qv {
 
@@ -36,6 +36,9 @@ public:
     // in shippedCharts, the folder of the data the program ships, when one is given.
     Table(TableView& view, std::uint64_t seed, const SettingsImage& settings = DefaultSettings(),
           std::string dataDir = {}, std::string shippedCharts = {});
+    // The betting part holds the settings by reference: a table stays where it was made.
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
 
     // --- deal driver ---
     // The Deal button. nowSeconds is a monotonic clock in whole seconds. Returns false when
@@ -65,22 +68,68 @@ public:
     float PerHand() const;
     // The start-up shuffle, before the table is first shown.
     void ShuffleAndStart();
-    // Prepares a test from Settings: cut card, bankroll, bet, shoe refilled and shuffled.
+    // Prepares a test from the settings: cut card, bankroll, bet, shoe refilled and shuffled.
     void StartTest();
     // Reads the default options file into Settings (what the file holds; the rest stays) and
     // starts a test from them, back in Tester mode.
     void ReturnData();
     // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
     std::string DataPath(const std::string& relative) const;
+    // The "Shuffle Now" menu command.
+    void Shuffle1Click();
 
+    // --- the state of play ---
+    bool NormalPlay() const { return BackgroundFile[2] == '2'; }
+    bool GraphicsOn() const { return AutoRunning == 0; }
+    // An automatic run is dealing and has not been asked to stop.
+    bool Running() const { return AutoRunning == 1; }
+
+    // --- panels and the typed-bet box ---
+    void ShowStatsPanel(bool shown);
+    void ShowQuickLookPanel(bool shown);
+    // The quick-look window opened: its lines are written from now on.
+    void OpenQuickLook() {
+        QuickLookArmed = 1;
+        ShowQuickLookPanel(true);
+    }
+    // Leaving the typed-bet box with that text. A bet outside the table limits is held to the
+    // nearer limit, and the box shows the bet taken.
+    TypedBetHold nextbetExit(std::string_view text);
+
+    // --- what the front ends show of the table ---
+    // The settings of the test the table is dealing, as a table deals them (one to seven
+    // players, a deck count it deals).
+    const SettingsImage& Options() const { return setup_.settings; }
+    // The folder data files are read from; empty for the working folder.
+    const std::string& DataFolder() const { return DataDir; }
+    // The chart the players play by, and another chart to play by from the next deal on.
+    const StrategyChart& ChartInUse() const { return Chart; }
+    // What was wrong with the data folder's chart file of the rules when it was last read.
+    const ChartFault& ChartFileFault() const { return chartFault_; }
+    void UseChart(const StrategyChart& chart) { Chart = chart; }
+    // The cards on the table, row by row; 0 marks an empty slot.
+    const std::array<char, kSlots>& Cards() const { return CardTable; }
+    // Deals dealt in the current test.
+    std::uint64_t Deals() const { return HandsDealt; }
+    // The bankroll after every deal of the current test, for the graph.
+    const BankrollHistory& BankrollPath() const { return History; }
+
+    // --- betting: player 1's money, the progression and the trackings ---
+    const BettingState& Bets() const { return betting_.State(); }
+    // The text of the typed-bet box.
+    const std::string& TypedBetText() const { return TypedBet; }
+
+private:
+    friend struct TableTestAccess; // tests set up states directly
+
+    // ===== the steps of a deal (Deal.cpp, Decisions.cpp, ShowAction.cpp, Splits.cpp,
+    // Dealer.cpp, Display.cpp) =====
     // --- shoe and cards ---
     // The table shows each card it draws while the graphics are on; an automatic run opens
     // the shoe's quick draws, which show nothing.
     void DrawCard(int slot) { DrawCardInRow(slot, RowOf(slot)); }
     void Shuffle() { shoe.Shuffle(); }
     void ResetDeck() { shoe.ResetDeck(); }
-    // The "Shuffle Now" menu command.
-    void Shuffle1Click();
 
     // --- hand totals (sets SoftAces) ---
     int AddTotal(int rowStart);
@@ -133,95 +182,13 @@ public:
         if (AutoRunning == 0) [[unlikely]]
             ShowSettlement(row, total, text);
     }
-    bool NormalPlay() const { return BackgroundFile[2] == '2'; }
-    bool GraphicsOn() const { return AutoRunning == 0; }
-    // An automatic run is dealing and has not been asked to stop.
-    bool Running() const { return AutoRunning == 1; }
+    // Writes the win and loss panel: the counts, the streaks and the tracking count.
+    void ShowTrackingPanel();
 
-    // --- panels and the typed-bet box ---
-    void ShowStatsPanel(bool shown);
-    void ShowQuickLookPanel(bool shown);
-    // The quick-look window opened: its lines are written from now on.
-    void OpenQuickLook() {
-        QuickLookArmed = 1;
-        ShowQuickLookPanel(true);
-    }
-    // Settles player 1's rows with those results, as a deal hands them over (a preview of
-    // the bets, a scripted test).
-    void SettleRows(const std::array<float, 4>& rows) {
-        HandResult = rows;
-        AdjustWinnings();
-    }
-    // Leaving the typed-bet box with that text. A bet outside the table limits is held to the
-    // nearer limit, and the box shows the bet taken.
-    TypedBetHold nextbetExit(std::string_view text);
-
-    // --- what the front ends show of the table ---
-    // The settings of the test the table is dealing.
-    const SettingsImage& Options() const { return Settings; }
-    // The folder data files are read from; empty for the working folder.
-    const std::string& DataFolder() const { return DataDir; }
-    // The chart the players play by, and another chart to play by from the next deal on.
-    const StrategyChart& ChartInUse() const { return Chart; }
-    // What was wrong with the data folder's chart file of the rules when it was last read.
-    const ChartFault& ChartFileFault() const { return chartFault_; }
-    void UseChart(const StrategyChart& chart) { Chart = chart; }
-    // The cards on the table, row by row; 0 marks an empty slot.
-    const std::array<char, kSlots>& Cards() const { return CardTable; }
-    // Deals dealt in the current test.
-    std::uint64_t Deals() const { return HandsDealt; }
-    // The bankroll after every deal of the current test, for the graph.
-    const BankrollHistory& BankrollPath() const { return History; }
-
-    // --- betting: player 1's money, the progression and the trackings ---
-    const BettingState& Bets() const { return betting_.State(); }
-    Betting& BettingPart() { return betting_; }
-
-    // --- what the betting part reads and restarts of the table ---
-    // Whether the quick-look lines are written.
-    bool QuickLookOn() const { return QuickLookArmed != 0; }
-    // Shoes begun since the last reset, and the count started again.
-    std::uint64_t ShoesBegun() const { return ShoeCount; }
-    void ResetShoeCount() { ShoeCount = 0; }
-    // The next card is the shoe's first, and the shoe is shuffled three times.
-    void RestartShoe() {
-        shoe.CardPos = 0;
-        for (int i = 0; i < 3; ++i)
-            Shuffle();
-    }
-    // The deals of the test forgotten: the bankroll history cleared, the deal count 0.
-    void ForgetDeals() {
-        History.Clear();
-        HandsDealt = 0;
-        view.SetCaption(Ctl::oldwinnings, ""); // no deal of this test came before
-    }
-    // The text of the typed-bet box.
-    const std::string& TypedBetText() const { return TypedBet; }
-    // The word "reset" that test8 shows is taken away when the next step is taken.
-    void ClearTest8Reset() {
-        if (Test8ShowsReset && GraphicsOn()) {
-            view.SetCaption(Ctl::test8, "");
-            Test8ShowsReset = false;
-        }
-    }
-    // A bankroll limit that stops a run was reached: the run ends after this deal, and the
-    // view shows the bankroll that reached it and sounds the alarm.
-    void StopAtLimit(StopLimit limit);
-    // Writes the text on that control while the graphics are on (test8 remembers whether it
-    // shows the word "reset").
-    void ShowGraphicsText(Ctl control, std::string_view text);
-    // The table picture reloaded and the cards and per-hand labels removed; the figures of the
-    // test stay on show.
-    void ClearTable();
-    // Writes every figure of the test as it stands: bankroll, deals, next bet, per hand and
-    // the win and loss panel.
-    void ShowTestFigures();
-
-private:
-    friend struct TableTestAccess; // tests set up states directly
+    // ===== the table's state =====
 
     TableView& view;
-    SettingsImage Settings;
+    TestSetup setup_;
     Shoe shoe;
     StrategyChart Chart;
     // Folder that relative data files (the charts) are read from; empty for the working folder.
@@ -234,7 +201,6 @@ private:
     // The running count of each row of CardTable.
     std::array<RowCount, kSlots / kRowSlots> Rows{};
     int CutCard = 0;
-    std::uint64_t ShoeCount = 0; // shoes begun since the last reset
     int CurSlot = 0;
     char HandAction = 0;
     signed char DealerTotal = 0;
@@ -271,10 +237,50 @@ private:
     // The statistics panel's total bet and result per money bet.
     void ShowStatsFigures();
 
-public:
-    void ShowTrackingPanel();
+    // --- what the betting part answers with, carried out and shown (Settlement.cpp) ---
+    // Runs an operation of the betting part, then carries out its news: also what was done
+    // before the operation failed (a typed bet that is no whole number).
+    template <class Operation> void WithBetting(Operation&& operation) {
+        Listen();
+        try {
+            operation();
+        } catch (...) {
+            CarryNews();
+            throw;
+        }
+        if (!news_.Empty()) [[unlikely]]
+            CarryNews();
+    }
+    // What the table listens for: the figures while its graphics are live, the quick look's
+    // lines while that is open. A view that shows nothing listens for neither.
+    void Listen() {
+        if (quietView_) [[likely]]
+            return;
+        news_.graphics = GraphicsOn();
+        news_.quickLook = QuickLookArmed != 0;
+    }
+    // Carries out the news and empties it.
+    void CarryNews();
+    void Carry(const BetNews& news);
+    // A bankroll limit that stops a run was reached: the run ends after this deal, and the
+    // view shows the bankroll that reached it and sounds the alarm.
+    void StopAtLimit();
+    // The next card is the shoe's first, and the shoe is shuffled three times.
+    void RestartShoe();
+    // The deals of the test forgotten: the bankroll history cleared, the deal count 0.
+    void ForgetDeals();
+    // The word "reset" that test8 shows is taken away when the next step is taken.
+    void ClearTest8Reset();
+    // Writes the text on that control while the graphics are on (test8 remembers whether it
+    // shows the word "reset").
+    void ShowGraphicsText(Ctl control, std::string_view text);
+    // The table picture reloaded and the cards and per-hand labels removed; the figures of the
+    // test stay on show.
+    void ClearTable();
+    // Writes every figure of the test as it stands: bankroll, deals, next bet, per hand and
+    // the win and loss panel.
+    void ShowTestFigures();
 
-private:
     void ShowSpecialAction(int row, int other, std::string_view text);
     void ShowSettlement(int row, int total, std::string_view text);
     int UpCardColumn() const { return ChartColumn(CardTable[kDealerRow]); }
@@ -290,7 +296,7 @@ private:
         AddCard(Rows[static_cast<std::size_t>(row)], rank);
     }
     // DrawCard, for a caller that knows the slot's row.
-    void DrawCardInRow(int slot, int row) {
+    [[gnu::always_inline]] void DrawCardInRow(int slot, int row) {
         if (shoe.QuickDrawOpen()) [[likely]]
             PutCardInRow(slot, row, shoe.DrawQuickly().rank);
         else
@@ -304,7 +310,9 @@ private:
     void ClearCardTable();
     // Empties `Count` rows from firstSlot on.
     template <int Count> void ClearRows(int firstSlot);
-    Betting betting_{*this, view};
+    Betting betting_{setup_.betting};
+    // What the betting part answered its last operation with.
+    BetNews news_;
     // A split put cards in the split rows since they were last cleared.
     bool splitRowsUsed_ = true;
     // The view shows nothing (a batch run): the per-deal figures are not sent to it.

@@ -2,7 +2,6 @@
 
 #include "engine/Table.h"
 #include "options/OptionsFile.h"
-#include "options/UnitBelowZero.h"
 
 namespace qv {
 
@@ -13,12 +12,12 @@ std::string Table::DataPath(const std::string& relative) const {
 void Table::ReturnData() {
     view.ProcessMessages();
     // Settings whose unit is below zero are not dealt: the table keeps the ones it had.
-    SettingsImage read = Settings;
+    SettingsImage read = setup_.settings;
     ReadSettingsImage(DataPath(kDefaultOptionsFile), read);
-    if (const std::string why = UnitBelowZero(read); why.empty())
-        Settings = read;
+    if (TestSetup setup = TestSetup::Of(read); setup.Dealable())
+        setup_ = std::move(setup);
     else
-        view.SettingsRefused(kDefaultOptionsFile, why);
+        view.SettingsRefused(kDefaultOptionsFile, setup.refusal);
     if (NormalPlay()) ShowTesterMode(); // a hand-over always leaves the table in Tester mode
     StartTest();
 }

@@ -7,7 +7,7 @@
 #include "betting/Records.h"
 #include "engine/DealtShoe.h"
 #include "engine/WholeNumber.h"
-#include "options/UnitBelowZero.h"
+#include "options/TestSetup.h"
 
 namespace qv::sim {
 
@@ -111,7 +111,7 @@ void CheckTexts(const SettingsImage& s, Checker& c) {
 void CheckUnit(const SettingsImage& s, Checker& c) {
     const std::string_view text = s.Text(game::BetUnitText);
     const bool percent = s[game::BetUnit] != 0;
-    const double unit = BetUnitAmount(s);
+    const double unit = TestSetup::Of(s).unitAmount;
     if (unit >= 0) return;
     char amount[32];
     std::snprintf(amount, sizeof amount, "%g", unit);

@@ -11,8 +11,8 @@
 #include "OptionsCheck.h"
 #include "OptionsLoad.h"
 #include "OptionsWords.h"
-#include "engine/Table.h"
-#include "engine/TableView.h"
+#include "engine/StrategyChart.h"
+#include "options/TestSetup.h"
 
 namespace qv::sim {
 
@@ -56,12 +56,12 @@ bool CheckDealable(const SettingsImage& settings, const std::string& path, std::
 
 bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::string& rules,
                 std::ostream& err) {
-    NullView view;
-    const Table table(view, 0, settings, dataDir);
-    rules = RulesName(table.Options());
-    const ChartFault& fault = table.ChartFileFault();
+    const TestSetup setup = TestSetup::Of(settings);
+    rules = setup.RulesName();
+    const std::string file = setup.ChartPath(dataDir);
+    StrategyChart chart;
+    const ChartFault fault = ReadChartFile(file, chart);
     if (fault.Ok()) return true;
-    const std::string file = table.DataPath("chartdata/" + rules + ".dat");
     if (fault.kind == ChartFault::Kind::Unreadable)
         err << "quorvane-sim: no strategy chart for the rules " << rules << ": " << file
             << " is missing or unreadable\n";

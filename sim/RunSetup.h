@@ -22,8 +22,8 @@ bool LoadSettings(const std::string& path, SettingsImage& settings, std::ostream
 // Warns of the values out of range (the first few) and refuses settings the table cannot deal.
 bool CheckDealable(const SettingsImage& settings, const std::string& path, std::ostream& err);
 
-// A table started from the settings must find its strategy chart; `rules` gets the name of the
-// rule set from the table's own settings.
+// A table dealing the settings must find its strategy chart in the data folder; `rules` gets the
+// name of the rule set the table deals.
 bool CheckChart(const SettingsImage& settings, const std::string& dataDir, std::string& rules,
                 std::ostream& err);
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "betting/Betting.h"
 #include "betting/Records.h"
-#include "engine/Table.h"
-#include "engine/TableView.h"
+#include "options/TestSetup.h"
 
 namespace qv::sim {
 
@@ -24,10 +24,9 @@ void SetRules(SettingsImage& s, std::string_view name) {
 
 void SetFlatBets(SettingsImage& s) {
     if (s[game::BetUnit] != 0) {
-        NullView view;
-        const Table table(view, 0, s);
+        const float unit = BettingAtStart(TestSetup::Of(s).betting).UnitSize;
         s[game::BetUnit] = 0;
-        s.SetText(game::BetUnitText, std::to_string(std::lround(table.Bets().UnitSize)));
+        s.SetText(game::BetUnitText, std::to_string(std::lround(unit)));
     }
     s[kProgressionOffset + prog::ProgEnable] = 0;
     s[kTrackingOffset + track::BTEnable] = 0;

@@ -14,7 +14,7 @@
 #include "StrategyWindow.h"
 #include "Toolkit.h"
 #include "options/OptionsFile.h"
-#include "options/UnitBelowZero.h"
+#include "options/TestSetup.h"
 
 namespace qv::ui {
 
@@ -164,7 +164,8 @@ void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
                           .arg(fileName, why));
         return;
     }
-    if (const std::string why = UnitBelowZero(OptionsBytes(file.bytes).image); !why.empty()) {
+    if (const std::string why = TestSetup::Of(OptionsBytes(file.bytes).image).refusal;
+        !why.empty()) {
         if (report)
             ShowError(QStringLiteral("The options file \"%1\" cannot be dealt: %2. No setting was "
                                      "changed.")

@@ -14,7 +14,7 @@
 #include "ChartParts.h"
 #include "Fonts.h"
 #include "Pictures.h"
-#include "engine/Table.h"
+#include "options/TestSetup.h"
 #include "sim/Histogram.h"
 
 namespace qv::ui {
@@ -48,11 +48,12 @@ double Margin(double low, double high) {
 
 } // namespace
 
-StudyLevels LevelsOf(const Table& table) {
+StudyLevels LevelsOf(const TestSetup& setup) {
+    const BettingRules& rules = setup.betting;
     StudyLevels levels;
-    levels.start = table.Bets().StartBankRoll;
-    if (table.Options()[game::ULGroup] == 1) levels.upper = table.Bets().UpperLimit;
-    if (table.Options()[game::LLGroup] == 1) levels.lower = table.Bets().LowerLimit;
+    levels.start = rules.startBankroll;
+    if (rules.upper == LimitUse::Stop) levels.upper = rules.upperLimit;
+    if (rules.lower == LimitUse::Stop) levels.lower = rules.lowerLimit;
     return levels;
 }
 

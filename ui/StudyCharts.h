@@ -18,7 +18,7 @@ class QLineSeries;
 class QValueAxis;
 
 namespace qv {
-class Table;
+struct TestSetup;
 }
 
 namespace qv::ui {
@@ -29,8 +29,8 @@ struct StudyLevels {
     std::optional<double> upper; // a stop limit, when one is set
     std::optional<double> lower;
 };
-// Those of a test, from a table started on its settings.
-StudyLevels LevelsOf(const Table& table);
+// Those of a test of those settings.
+StudyLevels LevelsOf(const TestSetup& setup);
 
 class StudyCharts : public QWidget {
     Q_OBJECT

@@ -29,10 +29,10 @@
 #include "StudyCharts.h"
 #include "StudyResults.h"
 #include "Toolkit.h"
+#include "betting/Betting.h"
 #include "engine/Rng.h"
-#include "engine/Table.h"
-#include "engine/TableView.h"
 #include "options/OptionsFile.h"
+#include "options/TestSetup.h"
 #include "sim/Compare.h"
 #include "sim/CompareReport.h"
 #include "sim/FanChart.h"
@@ -48,23 +48,23 @@ namespace {
 
 constexpr int kPollMs = 100;
 
-QString Describe(const Table& t) {
-    const int players = t.Options().NumPlayers();
-    const StudyLevels levels = LevelsOf(t);
+QString Describe(const TestSetup& setup) {
+    const int players = setup.players;
+    const StudyLevels levels = LevelsOf(setup);
+    const BettingState start = BettingAtStart(setup.betting);
     QString limits = "no stop limits";
     if (levels.upper || levels.lower)
         limits = QString("stop limits %1 and %2")
                      .arg(levels.upper ? Money(*levels.upper) : QString("none"),
                           levels.lower ? Money(*levels.lower) : QString("none"));
     QStringList betting;
-    if (t.Bets().ProgOn) betting << "progression";
-    if (t.Bets().BTOn) betting << "bet tracking";
-    if (t.Bets().WLOn) betting << "win/loss tracking";
+    if (start.ProgOn) betting << "progression";
+    if (start.BTOn) betting << "bet tracking";
+    if (start.WLOn) betting << "win/loss tracking";
     return QString("The table's settings: rules %1, %2 %3, bankroll %4, unit %5, %6, %7.")
-        .arg(QString::fromStdString(sim::RulesName(t.Options())))
+        .arg(QString::fromStdString(setup.RulesName()))
         .arg(players)
-        .arg(players == 1 ? "player" : "players", Money(t.Bets().StartBankRoll),
-             Money(t.Bets().UnitSize),
+        .arg(players == 1 ? "player" : "players", Money(start.StartBankRoll), Money(start.UnitSize),
              betting.isEmpty() ? QString("flat bets") : betting.join(", ") + " on", limits);
 }
 
@@ -223,9 +223,7 @@ QWidget* TStudy::BuildButtons() {
 void TStudy::TakeSettings(const SettingsImage& settings, const QString& dataFolder) {
     settings_ = settings;
     dataFolder_ = dataFolder;
-    NullView view;
-    const Table table(view, 0, settings_, dataFolder_.toStdString());
-    settingsLine_->setText(Describe(table));
+    settingsLine_->setText(Describe(TestSetup::Of(settings_)));
 }
 
 void TStudy::NewSeedClick() {

@@ -19,9 +19,8 @@
 #include "StudyResults.h"
 #include "StudyWindow.h"
 #include "Toolkit.h"
-#include "engine/Table.h"
-#include "engine/TableView.h"
 #include "options/OptionsFile.h"
+#include "options/TestSetup.h"
 #include "sim/Compare.h"
 #include "sim/CompareReport.h"
 #include "sim/FanChart.h"
@@ -185,9 +184,7 @@ void TStudy::ShowResults() {
     const std::vector<sim::SessionRecord> system = run_->Records(0);
     const std::vector<sim::SessionRecord> flatRecords =
         flat ? run_->Records(1) : std::vector<sim::SessionRecord>{};
-    NullView view;
-    const Table table(view, 0, Studied(), run_->Plan().dataDir);
-    const StudyLevels levels = LevelsOf(table);
+    const StudyLevels levels = LevelsOf(TestSetup::Of(Studied()));
     results_->Show(system, flatRecords, levels.upper.has_value());
 
     std::vector<double> systemFinals, flatFinals;

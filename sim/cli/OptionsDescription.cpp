@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "betting/Betting.h"
 #include "betting/Records.h"
-#include "engine/Table.h"
-#include "engine/TableView.h"
+#include "engine/StrategyChart.h"
+#include "options/TestSetup.h"
 #include "sim/OptionsWords.h"
 
 namespace qv::sim {
@@ -31,7 +32,7 @@ std::string Money(double value) {
     return text;
 }
 
-void DescribeRules(std::ostream& out, const SettingsImage& s, const Table& table,
+void DescribeRules(std::ostream& out, const SettingsImage& s, const TestSetup& setup,
                    const std::string& dataDir) {
     using namespace game;
     Line(out, NumPlayers.label, std::to_string(s[NumPlayers]));
@@ -41,8 +42,9 @@ void DescribeRules(std::ostream& out, const SettingsImage& s, const Table& table
          s.DealerHitsSoft17() ? "Dealer Hits on soft 17" : "Dealer Stands on all 17's");
     Line(out, SurrOptions.label, s.LateSurrender() ? "Late Surrender" : "No Surrender");
     Line(out, DAS.label, s.NoDoubleAfterSplit() ? "DAS Not Allowed" : "DAS Allowed");
-    const std::string chart = "chartdata/" + RulesName(table.Options()) + ".dat";
-    const ChartFault& fault = table.ChartFileFault();
+    const std::string chart = setup.ChartFile();
+    StrategyChart read;
+    const ChartFault fault = ReadChartFile(setup.ChartPath(dataDir), read);
     std::string where =
         fault.Ok() ? " (found in " + dataDir + ")" : " (MISSING from " + dataDir + ")";
     if (!fault.Ok() && fault.kind != ChartFault::Kind::Unreadable)
@@ -64,7 +66,7 @@ std::string LimitWords(int group, std::string_view amount, bool upper) {
     }
 }
 
-void DescribeMoney(std::ostream& out, const SettingsImage& s, const Table& table) {
+void DescribeMoney(std::ostream& out, const SettingsImage& s, const BettingState& start) {
     using namespace game;
     const std::string bankRoll = WholeNumberText(s.Text(BankRollText));
     Line(out, BankRollIn.label,
@@ -80,17 +82,17 @@ void DescribeMoney(std::ostream& out, const SettingsImage& s, const Table& table
          std::string(BetLLim.label) + " " + std::to_string(s[BetLLim]) + " dollars, " +
              BetULim.label + " " + std::to_string(s[BetULim]) + " dollars");
     out << "  A test starts with:\n";
-    Line(out, "  bankroll", Money(table.Bets().StartBankRoll));
-    Line(out, "  unit", Money(table.Bets().UnitSize));
-    Line(out, "  first bet", Money(table.Bets().CurrentBet));
+    Line(out, "  bankroll", Money(start.StartBankRoll));
+    Line(out, "  unit", Money(start.UnitSize));
+    Line(out, "  first bet", Money(start.CurrentBet));
     if (s[ULGroup] == 1 || s[ULGroup] == 2) {
-        Line(out, "  upper limit", Money(table.Bets().UpperLimit));
-        if (s[ULGroup] == 1 && table.Bets().UpperLimit <= table.Bets().StartBankRoll)
+        Line(out, "  upper limit", Money(start.UpperLimit));
+        if (s[ULGroup] == 1 && start.UpperLimit <= start.StartBankRoll)
             out << "    (at or below the starting bankroll: a test stops after its first deal)\n";
     }
     if (s[LLGroup] == 1 || s[LLGroup] == 2) {
-        Line(out, "  lower limit", Money(table.Bets().LowerLimit));
-        if (s[LLGroup] == 1 && table.Bets().LowerLimit >= table.Bets().StartBankRoll)
+        Line(out, "  lower limit", Money(start.LowerLimit));
+        if (s[LLGroup] == 1 && start.LowerLimit >= start.StartBankRoll)
             out << "    (at or above the starting bankroll: a test stops after its first deal)\n";
     }
 }
@@ -190,12 +192,11 @@ void DescribeProgression(std::ostream& out, const SettingsImage& s) {
 
 void DescribeSettings(std::ostream& out, const SettingsImage& settings,
                       const std::string& dataDir) {
-    // The table itself tells how it starts a test from these settings.
-    NullView view;
-    const Table table(view, 0, settings, dataDir);
+    // The betting part itself tells how a test of these settings starts.
+    const TestSetup setup = TestSetup::Of(settings);
     out << "\nGame options\n";
-    DescribeRules(out, settings, table, dataDir);
-    DescribeMoney(out, settings, table);
+    DescribeRules(out, settings, setup, dataDir);
+    DescribeMoney(out, settings, BettingAtStart(setup.betting));
     out << "\nSpecial card combinations\n";
     DescribeSpecial(out, settings);
     out << "\nTracking systems\n";

@@ -4,6 +4,7 @@
 
 #include "BettingAccess.h"
 #include "BettingFixture.h"
+#include "RecordingView.h"
 #include "TableAccess.h"
 #include "betting/BetAction.h"
 #include "engine/WholeNumber.h"
@@ -150,7 +151,7 @@ TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
         test::SetStep(s, prog::WinsInRow, 1, int(BetAction::SetBetTo), 2); // after a win: 1 unit
         RecordingView view;
         Table table(view, 1, s);
-        test::Settle(table, view, {1});
+        test::SettleRows(table, {1});
         EXPECT_EQ(table.Bets().CurrentBet, 5); // "set bet to" leaves the table minimum once
         table.StartTest();
         EXPECT_EQ(table.Bets().CurrentBet, 10) << "start bet " << startBet;
@@ -161,12 +162,12 @@ TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
     table.NormalPlay1Click();
     table.nextbetExit("5"); // held to the $10 minimum at once
     EXPECT_EQ(table.Bets().CurrentBet, 10);
-    test::Settle(table, view, {1});
+    test::SettleRows(table, {1});
     table.Tester1Click();
     EXPECT_EQ(table.Bets().BetUnits, 1); // the progression's start bet
     EXPECT_EQ(table.Bets().CurrentBet, 10);
     EXPECT_EQ(view.Caption(Ctl::Label1), "10");
-    test::Settle(table, view, {0});
+    test::SettleRows(table, {0});
     EXPECT_EQ(table.Bets().CurrentBet, 10);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// Tests set a table's betting state directly, to start from a state that would take many
-// deals to reach.
+// Tests set a betting state directly, to start from a state that would take many deals to
+// reach.
 
 #include "betting/Betting.h"
-#include "engine/Table.h"
 
 namespace qv {
 
@@ -12,8 +11,8 @@ struct BettingTestAccess {
 };
 
 namespace test {
-inline BettingState& Money(Table& table) {
-    return BettingTestAccess::State(table.BettingPart());
+inline BettingState& Money(Betting& betting) {
+    return BettingTestAccess::State(betting);
 }
 } // namespace test
 

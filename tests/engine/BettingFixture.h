@@ -1,12 +1,16 @@
 #pragma once
-// Settings and scripted settlements for tests of the betting engine.
+// Settings, and a betting part fed scripted settlements, for tests of the betting part: no
+// table, no cards.
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 
-#include "RecordingView.h"
-#include "TableAccess.h"
+#include "BettingAccess.h"
 #include "betting/Records.h"
-#include "engine/Table.h"
+#include "betting/Settle.h"
+#include "engine/BetNewsWords.h"
+#include "options/TestSetup.h"
 
 namespace qv::test {
 
@@ -44,20 +48,59 @@ inline SettingsImage BettingSettings(const char* unit = "10", int low = 10, int 
     return s;
 }
 
-// Settles one deal of player 1 with the given row results (one value: no split), the way a
-// single deal does: the quick-look lines are emptied first.
-inline void Settle(Table& table, RecordingView& view, std::initializer_list<float> rows) {
-    for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5})
-        view.SetCaption(q, "");
-    const auto inside = Inside(table);
-    inside.CardTable.fill(0);
-    int r = 0;
-    for (float result : rows) {
-        inside.CardTable[r * 10] = 'T';
-        inside.CardTable[r * 10 + 1] = '8';
-        inside.HandResult[r++] = result;
+// A betting part made from settings and started on a test, as a table with the quick look
+// open and its figures on show would have it: every settlement's news is kept until the next.
+class Bettor {
+public:
+    explicit Bettor(const SettingsImage& settings)
+        : setup_(TestSetup::Of(settings)), betting_(setup_.betting) {
+        news_.graphics = true;
+        news_.quickLook = true;
+        betting_.StartTest(news_);
     }
-    table.AdjustWinnings();
-}
+    Bettor(const Bettor&) = delete;
+    Bettor& operator=(const Bettor&) = delete;
+
+    // Settles one deal of player 1 with those row results (one value: no split).
+    void Settle(std::initializer_list<float> rows) {
+        std::array<float, 4> results{};
+        std::copy(rows.begin(), rows.end(), results.begin());
+        news_.Clear();
+        betting_.Settle(results, static_cast<int>(rows.size()), news_, outcome_);
+    }
+
+    const BettingState& Bets() const { return betting_.State(); }
+    BettingState& Money() { return test::Money(betting_); }
+    Betting& Part() { return betting_; }
+    const DealOutcome& Outcome() const { return outcome_; }
+
+    // What the last settlement wrote on that line of the quick look, in the table's words; ""
+    // when nothing.
+    std::string Q(Ctl line) const {
+        std::string words;
+        for (const BetNewsItem& item : news_)
+            if (IsQuickLook(item.kind))
+                if (const QuickLookLine l = QuickLookWords(item); l.label == line) words = l.words;
+        return words;
+    }
+    // How many times the last settlement told the table that.
+    int Told(BetNewsKind kind) const {
+        return static_cast<int>(std::count_if(
+            news_.begin(), news_.end(), [kind](const BetNewsItem& i) { return i.kind == kind; }));
+    }
+    // The amount of the last figure of that kind the last settlement gave; -1 for none.
+    float Shown(BetNewsKind kind) const {
+        float amount = -1;
+        for (const BetNewsItem& item : news_)
+            if (item.kind == kind) amount = item.amount;
+        return amount;
+    }
+
+private:
+    TestSetup setup_;
+    Betting betting_;
+    BetNews news_;
+    DealOutcome outcome_;
+};
 
 } // namespace qv::test

@@ -1,42 +1,31 @@
-// The betting engine driven by scripted settlements.
+// The betting part on its own: made from settings and fed the results of player 1's rows, it
+// answers with the next bet and what the table must do and show.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "BettingAccess.h"
 #include "BettingFixture.h"
-#include "TableAccess.h"
 
 namespace qv {
 namespace {
 
 using test::BettingSettings;
-using test::RecordingView;
-using test::Settle;
+using Armed = test::Bettor;
 
 constexpr int kMultiply = 4, kSetTo = 1, kIncrease = 2, kDivide = 5, kNewShoe = 6;
-
-struct Armed {
-    RecordingView view;
-    Table table;
-    explicit Armed(const SettingsImage& s) : table(view, 1, s) {
-        test::Inside(table).QuickLookArmed = 1;
-    }
-    std::string Q(Ctl line) const { return view.Caption(line); }
-};
 
 TEST(Betting, WinsInARowStepRaisesTheBetAfterTheSecondWin) {
     SettingsImage s = BettingSettings("5", 0, 250);
     test::SetStep(s, prog::WinsInRow, 2, kIncrease, 2);
     Armed t(s);
-    EXPECT_EQ(t.table.Bets().CurrentBet, 5);
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.Bets().CurrentBet, 5);
+    EXPECT_EQ(t.Bets().CurrentBet, 5);
+    t.Settle({1});
+    EXPECT_EQ(t.Bets().CurrentBet, 5);
     EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.");
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.Bets().CurrentBet, 10);
+    t.Settle({1});
+    EXPECT_EQ(t.Bets().CurrentBet, 10);
     EXPECT_EQ(t.Q(Ctl::Q1), "Increased bet by 1");
     EXPECT_EQ(t.Q(Ctl::Q2), "after 2 won in  a row.");
 }
@@ -47,11 +36,11 @@ TEST(Betting, DoubledWinCountedTwiceLooksUpTheCombinationOnceForTheFinalCounts) 
     test::SetCombination(s, 1, 0, kIncrease, 20); // must not be used
     test::SetCombination(s, 2, 0, kIncrease, 4);
     Armed t(s);
-    Settle(t.table, t.view, {2.0f});
-    EXPECT_EQ(t.table.Bets().WinCount, 1);
-    EXPECT_EQ(t.table.Bets().WinStreak, 2);
-    EXPECT_EQ(t.table.Bets().SeqWins, 2);
-    EXPECT_EQ(t.table.Bets().BetUnits, 3);
+    t.Settle({2.0f});
+    EXPECT_EQ(t.Bets().WinCount, 1);
+    EXPECT_EQ(t.Bets().WinStreak, 2);
+    EXPECT_EQ(t.Bets().SeqWins, 2);
+    EXPECT_EQ(t.Bets().BetUnits, 3);
     EXPECT_EQ(t.Q(Ctl::Q2), "after 2  won and 0 lost.");
 }
 
@@ -59,37 +48,37 @@ TEST(Betting, MultiplyCapsAt255UnitsThenTheTableMaximumCutsTheBet) {
     SettingsImage s = BettingSettings("1", 0, 250);
     test::SetStep(s, prog::LossesInRow, 1, kMultiply, 4);
     Armed t(s);
-    test::Money(t.table).BetUnits = 200;
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.Bets().CurrentBet, 250);
-    EXPECT_EQ(t.table.Bets().BetUnits, 250);
-    test::Money(t.table).LossStreak = 0;
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.Bets().CurrentBet, 250); // 255 units after the step, cut to $250
+    t.Money().BetUnits = 200;
+    t.Settle({-1});
+    EXPECT_EQ(t.Bets().CurrentBet, 250);
+    EXPECT_EQ(t.Bets().BetUnits, 250);
+    t.Money().LossStreak = 0;
+    t.Settle({-1});
+    EXPECT_EQ(t.Bets().CurrentBet, 250); // 255 units after the step, cut to $250
 }
 
 TEST(Betting, SetBetToEscapesTheTableMinimumOnce) {
     SettingsImage s = BettingSettings("10", 10, 250);
     test::SetStep(s, prog::LossesInRow, 1, kSetTo, 1);
     Armed t(s);
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.Bets().CurrentBet, 5);
+    t.Settle({-1});
+    EXPECT_EQ(t.Bets().CurrentBet, 5);
     EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 0.5");
-    test::Money(t.table).LossStreak = 5; // no step for six losses in a row
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.Bets().CurrentBet, 10);
+    t.Money().LossStreak = 5; // no step for six losses in a row
+    t.Settle({-1});
+    EXPECT_EQ(t.Bets().CurrentBet, 10);
 }
 
 TEST(Betting, CountsAboveNineLeaveTheCombinationIndex) {
     SettingsImage s = BettingSettings();
     test::SetCombination(s, 0, 3, kIncrease, 2);
     Armed t(s);
-    test::Money(t.table).SeqWins = 12;
-    test::Money(t.table).SeqLosses = 2;
-    test::Money(t.table).WinStreak = 11; // no streak step applies
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.table.Bets().SeqLosses, 3);
-    EXPECT_EQ(t.table.Bets().BetUnits, 2);
+    t.Money().SeqWins = 12;
+    t.Money().SeqLosses = 2;
+    t.Money().WinStreak = 11; // no streak step applies
+    t.Settle({-1});
+    EXPECT_EQ(t.Bets().SeqLosses, 3);
+    EXPECT_EQ(t.Bets().BetUnits, 2);
     EXPECT_EQ(t.Q(Ctl::Q2), "after 12  won and 3 lost.");
 }
 
@@ -102,10 +91,9 @@ TEST(Betting, PercentUnitRoundsAHalfDown) {
         SettingsImage s = BettingSettings("", 0, 250);
         s[game::BetUnit] = 1;
         s.SetText(game::BetUnitText, c.percent);
-        RecordingView view;
-        Table table(view, 1, s);
-        EXPECT_EQ(table.Bets().UnitSize, c.unit) << c.percent;
-        EXPECT_EQ(table.Bets().CurrentBet, c.unit) << c.percent;
+        const Armed t(s);
+        EXPECT_EQ(t.Bets().UnitSize, c.unit) << c.percent;
+        EXPECT_EQ(t.Bets().CurrentBet, c.unit) << c.percent;
     }
 }
 
@@ -115,12 +103,12 @@ TEST(Betting, PushMovesNothingButBetTracking) {
     test::SetTrack(s, track::BTEnable, 1);
     test::SetTrack(s, track::BetCeiling, 1); // the push still caps the bet at the ceiling
     Armed t(s);
-    test::Money(t.table).BetUnits = 3;
-    Settle(t.table, t.view, {0});
-    EXPECT_EQ(t.table.Bets().WinCount + t.table.Bets().LossCount, 0);
-    EXPECT_EQ(t.table.Bets().BetUnits, 1);
+    t.Money().BetUnits = 3;
+    t.Settle({0});
+    EXPECT_EQ(t.Bets().WinCount + t.Bets().LossCount, 0);
+    EXPECT_EQ(t.Bets().BetUnits, 1);
     EXPECT_EQ(t.Q(Ctl::Q4), "Adjusted bet for bet tracking point.");
-    EXPECT_EQ(t.view.Caption(Ctl::test8), "0");
+    EXPECT_EQ(t.Shown(BetNewsKind::TrackCount), 0);
 }
 
 TEST(Betting, BetTrackingCapAndResetPoint) {
@@ -129,16 +117,16 @@ TEST(Betting, BetTrackingCapAndResetPoint) {
     test::SetTrack(s, track::BTEnable, 1);
     test::SetTrack(s, track::BetCeiling, 5);
     Armed t(s);
-    test::Money(t.table).BetTrackCount = 2;
-    test::Money(t.table).BetUnits = 4; // wins one unit at $10: count 3, and 3 + 4 would pass 5
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.Bets().BetTrackCount, 3);
-    EXPECT_EQ(t.table.Bets().CurrentBet, 20);
+    t.Money().BetTrackCount = 2;
+    t.Money().BetUnits = 4; // wins one unit at $10: count 3, and 3 + 4 would pass 5
+    t.Settle({1});
+    EXPECT_EQ(t.Bets().BetTrackCount, 3);
+    EXPECT_EQ(t.Bets().CurrentBet, 20);
     EXPECT_EQ(t.Q(Ctl::Q4), "Adjusted bet for bet tracking point.");
-    Settle(t.table, t.view, {1}); // 2 units won: count 5 reaches the point
-    EXPECT_EQ(t.table.Bets().BetTrackCount, 0);
+    t.Settle({1}); // 2 units won: count 5 reaches the point
+    EXPECT_EQ(t.Bets().BetTrackCount, 0);
     EXPECT_EQ(t.Q(Ctl::Q4), "Reset at bet tracking point.");
-    EXPECT_EQ(t.table.Bets().CurrentBet, 10);
+    EXPECT_EQ(t.Bets().CurrentBet, 10);
 }
 
 // Bets of a third of a unit more than a whole number: the count is kept in single precision,
@@ -168,14 +156,14 @@ TEST(Betting, BetTrackingReachesItsResetPointInThirdsOfAUnit) {
         test::SetTrack(s, track::RoundOff, c.roundOff);
         Armed t(s);
         for (float result : c.deals)
-            Settle(t.table, t.view, {result});
+            t.Settle({result});
         const std::string name = std::string("$") + c.unit + " units, ceiling " +
                                  std::to_string(c.ceiling) + ", round-off " +
                                  std::to_string(c.roundOff) + ", " +
                                  std::to_string(c.deals.size()) + " deals";
-        EXPECT_EQ(t.table.Bets().BetTrackCount, c.count) << name;
+        EXPECT_EQ(t.Bets().BetTrackCount, c.count) << name;
         EXPECT_EQ(t.Q(Ctl::Q4), c.q4) << name;
-        EXPECT_EQ(t.view.Caption(Ctl::test8), FormatGeneral(static_cast<double>(c.count))) << name;
+        EXPECT_EQ(t.Shown(BetNewsKind::TrackCount), c.count) << name;
     }
 }
 
@@ -190,10 +178,10 @@ TEST(Betting, RoundOffTruncatesEachAddition) {
         test::SetTrack(s, track::BetCeiling, 200);
         test::SetTrack(s, track::RoundOff, 1);
         Armed t(s);
-        test::Money(t.table).CurrentBet = 15; // 1.5 units settled
-        test::Money(t.table).BetTrackCount = c.start;
-        Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.Bets().BetTrackCount, c.expected) << c.start << " " << c.result;
+        t.Money().CurrentBet = 15; // 1.5 units settled
+        t.Money().BetTrackCount = c.start;
+        t.Settle({c.result});
+        EXPECT_EQ(t.Bets().BetTrackCount, c.expected) << c.start << " " << c.result;
     }
 }
 
@@ -205,9 +193,9 @@ TEST(Betting, WinLossTrackingActsAtEveryVisitOfACount) {
     test::SetTrack(s, track::WLUnits + 2, 1);
     Armed t(s);
     for (float r : {1.0f, 1.0f, -1.0f, 1.0f})
-        Settle(t.table, t.view, {r});
-    EXPECT_EQ(t.table.Bets().WinLossCount, 2);
-    EXPECT_EQ(t.table.Bets().BetUnits, 3);
+        t.Settle({r});
+    EXPECT_EQ(t.Bets().WinLossCount, 2);
+    EXPECT_EQ(t.Bets().BetUnits, 3);
     EXPECT_EQ(t.Q(Ctl::Q4), "Increased bet by 1");
     EXPECT_EQ(t.Q(Ctl::Q5), "at 2 win/loss tracking pt");
 }
@@ -219,12 +207,12 @@ TEST(Betting, WinLossTrackingResetByShoesShowsShoe) {
     test::SetTrack(s, track::WLResetOn, 1);
     test::SetTrack(s, track::WLReset, 1);
     Armed t(s);
-    test::Inside(t.table).ShoeCount = 1;
-    test::Money(t.table).SeqWins = 3;
-    Settle(t.table, t.view, {1});
-    EXPECT_TRUE(t.table.Bets().WLShoeReset);
-    EXPECT_EQ(t.table.Bets().WinLossCount, 0);
-    EXPECT_EQ(test::Inside(t.table).ShoeCount, 0);
+    t.Part().ShoeBegun();
+    t.Money().SeqWins = 3;
+    t.Settle({1});
+    EXPECT_TRUE(t.Bets().WLShoeReset);
+    EXPECT_EQ(t.Bets().WinLossCount, 0);
+    EXPECT_EQ(t.Bets().ShoeCount, 0);
     EXPECT_EQ(t.Q(Ctl::Q2), "Reset for 1 shoe count.");
 }
 
@@ -235,29 +223,30 @@ TEST(Betting, UpperResetLimitMovesAroundTheBankrollAndKeepsTheLowerStop) {
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "500");
     Armed t(s);
-    EXPECT_EQ(t.table.Bets().UpperLimit, 1100);
-    test::Money(t.table).CurrentBet = 100;
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.Bets().BankRoll, 1100);
-    EXPECT_EQ(t.table.Bets().UpperLimit, 1200);
-    EXPECT_EQ(t.table.Bets().LowerLimit, 500);
+    EXPECT_EQ(t.Bets().UpperLimit, 1100);
+    t.Money().CurrentBet = 100;
+    t.Settle({1});
+    EXPECT_EQ(t.Bets().BankRoll, 1100);
+    EXPECT_EQ(t.Bets().UpperLimit, 1200);
+    EXPECT_EQ(t.Bets().LowerLimit, 500);
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset after exceeding upper limit.");
-    EXPECT_EQ(t.view.alarms, 0);
+    EXPECT_EQ(t.Told(BetNewsKind::StopAtUpperLimit) + t.Told(BetNewsKind::StopAtLowerLimit), 0);
+    EXPECT_EQ(t.Told(BetNewsKind::RestartShoe), 1);
+    EXPECT_EQ(t.Outcome().events.upperResets, 1);
 }
 
-TEST(Betting, StopLimitSoundsTheAlarmAndEndsTheRun) {
+TEST(Betting, StopLimitTellsTheTableToEndTheRun) {
     SettingsImage s = BettingSettings();
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "995");
     Armed t(s);
-    test::Inside(t.table).AutoRunning = 1;
-    test::Inside(t.table).AutoBtnTag = 1;
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.view.alarms, 1);
-    EXPECT_EQ(t.view.bankrollAtAlarm, "990"); // the settled bankroll, not the one before
-    EXPECT_EQ(test::Inside(t.table).AutoRunning, 0);
-    EXPECT_EQ(test::Inside(t.table).AutoBtnTag, 0);
-    EXPECT_EQ(t.view.autoPicture, "btnauto2.bmp");
+    t.Settle({1});
+    EXPECT_EQ(t.Told(BetNewsKind::StopAtLowerLimit), 0);
+    t.Settle({-1});
+    t.Settle({-1});
+    EXPECT_EQ(t.Told(BetNewsKind::StopAtLowerLimit), 1);
+    EXPECT_EQ(t.Outcome().events.stop, StopLimit::Lower);
+    EXPECT_EQ(t.Bets().BankRoll, 990);
 }
 
 TEST(Betting, ProgressionResetAfterDesignatedShoes) {
@@ -265,14 +254,15 @@ TEST(Betting, ProgressionResetAfterDesignatedShoes) {
     test::SetProg(s, prog::ProgReset, 2);
     test::SetStep(s, prog::LossesInRow, 1, kMultiply, 4);
     Armed t(s);
-    test::Inside(t.table).ShoeCount = 2;
-    Settle(t.table, t.view, {-1});
+    t.Money().ShoeCount = 2;
+    t.Settle({-1});
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset at designated number of shoes.");
-    EXPECT_EQ(t.view.Caption(Ctl::test8), "reset");
-    EXPECT_EQ(t.table.Bets().BetUnits, 1);
-    EXPECT_EQ(test::Inside(t.table).ShoeCount, 0);
-    Settle(t.table, t.view, {-1}); // the next step takes the word away
-    EXPECT_EQ(t.view.Caption(Ctl::test8), "");
+    EXPECT_EQ(t.Told(BetNewsKind::ResetWord), 1);
+    EXPECT_EQ(t.Bets().BetUnits, 1);
+    EXPECT_EQ(t.Bets().ShoeCount, 0);
+    t.Settle({-1}); // the next step takes the word away
+    EXPECT_EQ(t.Told(BetNewsKind::ResetWord), 0);
+    EXPECT_GE(t.Told(BetNewsKind::ClearResetWord), 1);
 }
 
 TEST(Betting, WinningProgressionStepWithEndSeqClearsBothCounts) {
@@ -280,14 +270,14 @@ TEST(Betting, WinningProgressionStepWithEndSeqClearsBothCounts) {
     test::SetStep(s, prog::WinsInRow, 2, kIncrease, 0, 1); // ends the sequence
     test::SetStep(s, prog::WinningProgs, 1, kSetTo, 6, 1);
     Armed t(s);
-    test::Money(t.table).LoseProgCount = 4;
-    Settle(t.table, t.view, {1});
-    Settle(t.table, t.view, {1});
-    EXPECT_EQ(t.table.Bets().BetUnits, 3);
-    EXPECT_EQ(t.table.Bets().WinProgCount, 0);
-    EXPECT_EQ(t.table.Bets().LoseProgCount, 0);
-    EXPECT_EQ(t.table.Bets().SeqWins, 0);
-    EXPECT_EQ(t.table.Bets().WinStreak, 0);
+    t.Money().LoseProgCount = 4;
+    t.Settle({1});
+    t.Settle({1});
+    EXPECT_EQ(t.Bets().BetUnits, 3);
+    EXPECT_EQ(t.Bets().WinProgCount, 0);
+    EXPECT_EQ(t.Bets().LoseProgCount, 0);
+    EXPECT_EQ(t.Bets().SeqWins, 0);
+    EXPECT_EQ(t.Bets().WinStreak, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Set bet to 3");
     EXPECT_EQ(t.Q(Ctl::Q2), "after 1 winning progression(s).");
     EXPECT_EQ(t.Q(Ctl::Q3), "Reset Progression.");
@@ -306,12 +296,10 @@ TEST(Betting, SplitDealsCountByTheirSum) {
         SettingsImage s = BettingSettings();
         s[kSpecialOffset + special::SWCount] = c.twice;
         s[kSpecialOffset + special::SLCount] = c.twice;
-        RecordingView view;
-        Table table(view, 1, s);
+        Armed t(s);
         std::array<float, 4> results{};
         std::copy(c.rows.begin(), c.rows.end(), results.begin());
-        EXPECT_EQ(table.BettingPart().TrackWinnings(results, static_cast<int>(c.rows.size())),
-                  c.count);
+        EXPECT_EQ(t.Part().TrackWinnings(results, static_cast<int>(c.rows.size())), c.count);
     }
 }
 
@@ -321,12 +309,12 @@ TEST(Betting, ZeroUnitAndZeroDivisorKeepTheBetFinite) {
     test::SetStep(s, prog::WinsInRow, 1, kMultiply, 4);
     Armed t(s);
     for (float r : {-1.0f, 1.0f, -1.0f, 1.0f}) {
-        Settle(t.table, t.view, {r});
-        EXPECT_TRUE(std::isfinite(t.table.Bets().BetUnits));
-        EXPECT_TRUE(std::isfinite(t.table.Bets().CurrentBet));
-        EXPECT_TRUE(std::isfinite(t.table.Bets().BankRoll));
+        t.Settle({r});
+        EXPECT_TRUE(std::isfinite(t.Bets().BetUnits));
+        EXPECT_TRUE(std::isfinite(t.Bets().CurrentBet));
+        EXPECT_TRUE(std::isfinite(t.Bets().BankRoll));
     }
-    EXPECT_EQ(t.table.Bets().CurrentBet, 0);
+    EXPECT_EQ(t.Bets().CurrentBet, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Multiplied bet by 2");
 }
 
@@ -334,11 +322,11 @@ TEST(Betting, NewShoeActionResetsTheProgression) {
     SettingsImage s = BettingSettings();
     test::SetStep(s, prog::LossesInRow, 2, kNewShoe, 0);
     Armed t(s);
-    test::Inside(t.table).shoe.CardPos = 40;
-    Settle(t.table, t.view, {-1});
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(test::Inside(t.table).shoe.CardPos, 0);
-    EXPECT_EQ(t.table.Bets().LossStreak, 0);
+    t.Settle({-1});
+    EXPECT_EQ(t.Told(BetNewsKind::RestartShoe), 0);
+    t.Settle({-1});
+    EXPECT_EQ(t.Told(BetNewsKind::RestartShoe), 1);
+    EXPECT_EQ(t.Bets().LossStreak, 0);
     EXPECT_EQ(t.Q(Ctl::Q1), "Reset variables.");
 }
 
@@ -358,8 +346,8 @@ TEST(Betting, MartingaleOverFiftyDeals) {
     int winRun = 0, lossRun = 0;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const char o = outcomes[i];
-        Settle(t.table, t.view, {o == 'W' ? 1.0f : o == 'L' ? -1.0f : 0.0f});
-        ASSERT_EQ(t.table.Bets().CurrentBet, bets[i]) << "deal " << i + 1;
+        t.Settle({o == 'W' ? 1.0f : o == 'L' ? -1.0f : 0.0f});
+        ASSERT_EQ(t.Bets().CurrentBet, bets[i]) << "deal " << i + 1;
         if (o == 'P') {
             EXPECT_EQ(t.Q(Ctl::Q1), "") << "deal " << i + 1;
             continue;
@@ -376,9 +364,9 @@ TEST(Betting, MartingaleOverFiftyDeals) {
             EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.") << "deal " << i + 1;
         }
     }
-    EXPECT_EQ(t.table.Bets().BankRoll, -1060);
-    EXPECT_EQ(t.table.Bets().WinCount, 15);
-    EXPECT_EQ(t.table.Bets().LossCount, 33);
+    EXPECT_EQ(t.Bets().BankRoll, -1060);
+    EXPECT_EQ(t.Bets().WinCount, 15);
+    EXPECT_EQ(t.Bets().LossCount, 33);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "BettingAccess.h"
 #include "BettingFixture.h"
+#include "RecordingView.h"
 #include "TableAccess.h"
 
 namespace qv {
@@ -16,19 +16,11 @@ namespace {
 
 using test::BettingSettings;
 using test::RecordingView;
-using test::Settle;
+using Armed = test::Bettor;
 
 constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
 constexpr std::int64_t kSignedTop = std::numeric_limits<std::int64_t>::max();
 constexpr std::uint64_t kIntWrap = std::uint64_t{1} << 31; // where 32-bit counts went negative
-
-struct Armed {
-    RecordingView view;
-    Table table;
-    explicit Armed(const SettingsImage& s) : table(view, 1, s) {
-        test::Inside(table).QuickLookArmed = 1;
-    }
-};
 
 // Progressions on with no step that ends a sequence: SeqWins and SeqLosses are never reset.
 SettingsImage NeverEndingSequence() {
@@ -54,10 +46,10 @@ TEST(CounterLimits, CountsOfDealsStopAtTheirTop) {
         SettingsImage s = NeverEndingSequence();
         s[kSpecialOffset + special::DWCount] = 1;
         Armed t(s);
-        test::Money(t.table).*c.count = kTop - 1;
+        t.Money().*c.count = kTop - 1;
         for (int deal = 0; deal < 3; ++deal)
-            Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.Bets().*c.count, kTop) << c.name;
+            t.Settle({c.result});
+        EXPECT_EQ(t.Bets().*c.count, kTop) << c.name;
     }
 }
 
@@ -75,20 +67,20 @@ TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
                prog::LossesInRow}}) {
         // A streak near its top, then a deal the other way.
         Armed streaks(BettingSettings());
-        test::Money(streaks.table).*c.streak = kSignedTop - 1;
+        streaks.Money().*c.streak = kSignedTop - 1;
         for (int deal = 0; deal < 3; ++deal)
-            Settle(streaks.table, streaks.view, {c.result});
-        EXPECT_EQ(streaks.table.Bets().*c.streak, kSignedTop) << c.name;
-        Settle(streaks.table, streaks.view, {-c.result});
-        EXPECT_EQ(streaks.table.Bets().*c.streak, 0) << c.name;
+            streaks.Settle({c.result});
+        EXPECT_EQ(streaks.Bets().*c.streak, kSignedTop) << c.name;
+        streaks.Settle({-c.result});
+        EXPECT_EQ(streaks.Bets().*c.streak, 0) << c.name;
 
         // Every deal ends a progression: the count stays at its top and reads no step.
         SettingsImage s = BettingSettings();
         test::SetStep(s, c.stepTable, 1, 2, 2, 1);
         Armed t(s);
-        test::Money(t.table).*c.progressions = kTop;
-        Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.Bets().*c.progressions, kTop) << c.name;
+        t.Money().*c.progressions = kTop;
+        t.Settle({c.result});
+        EXPECT_EQ(t.Bets().*c.progressions, kTop) << c.name;
     }
 }
 
@@ -98,12 +90,12 @@ TEST(CounterLimits, StreaksAndProgressionCountsStopAtTheirTop) {
 TEST(CounterLimits, LongSequenceReadsNoCombinationOutsideTheTable) {
     for (std::uint64_t start : {kIntWrap - 1, 2 * kIntWrap - 1, kTop - 1, kTop}) {
         Armed t(NeverEndingSequence());
-        test::Money(t.table).SeqLosses = start;
-        test::Money(t.table).LossStreak = 11; // past the losses-in-a-row table
-        Settle(t.table, t.view, {-1});
-        EXPECT_EQ(t.table.Bets().SeqLosses, start == kTop ? kTop : start + 1);
-        EXPECT_EQ(t.view.Caption(Ctl::Q1), "Took Default Action.") << start;
-        EXPECT_EQ(t.table.Bets().BetUnits, 1) << start;
+        t.Money().SeqLosses = start;
+        t.Money().LossStreak = 11; // past the losses-in-a-row table
+        t.Settle({-1});
+        EXPECT_EQ(t.Bets().SeqLosses, start == kTop ? kTop : start + 1);
+        EXPECT_EQ(t.Q(Ctl::Q1), "Took Default Action.") << start;
+        EXPECT_EQ(t.Bets().BetUnits, 1) << start;
     }
 }
 
@@ -126,11 +118,11 @@ TEST(CounterLimits, WinLossTrackingCountOfHugeSequences) {
             test::SetTrack(s, track::WLUnits + k, 3);
         }
         Armed t(s);
-        test::Money(t.table).SeqWins = c.wins;
-        test::Money(t.table).SeqLosses = c.losses;
-        Settle(t.table, t.view, {c.result});
-        EXPECT_EQ(t.table.Bets().WinLossCount, c.count) << c.wins << " " << c.losses;
-        EXPECT_EQ(t.table.Bets().BetUnits, c.count == 4 ? 4 : 1) << c.wins << " " << c.losses;
+        t.Money().SeqWins = c.wins;
+        t.Money().SeqLosses = c.losses;
+        t.Settle({c.result});
+        EXPECT_EQ(t.Bets().WinLossCount, c.count) << c.wins << " " << c.losses;
+        EXPECT_EQ(t.Bets().BetUnits, c.count == 4 ? 4 : 1) << c.wins << " " << c.losses;
     }
 }
 
@@ -144,11 +136,11 @@ TEST(CounterLimits, BetTrackingCountFarBelowZeroStaysWhereItIs) {
     for (int roundOff : {0, 1}) {
         test::SetTrack(s, track::RoundOff, roundOff);
         Armed t(s);
-        test::Money(t.table).BetTrackCount = -1e8f;
+        t.Money().BetTrackCount = -1e8f;
         for (float result : {1.0f, 1.5f, -1.0f})
-            Settle(t.table, t.view, {result});
-        EXPECT_EQ(t.table.Bets().BetTrackCount, -1e8f) << roundOff;
-        EXPECT_EQ(t.table.Bets().CurrentBet, 10) << roundOff;
+            t.Settle({result});
+        EXPECT_EQ(t.Bets().BetTrackCount, -1e8f) << roundOff;
+        EXPECT_EQ(t.Bets().CurrentBet, 10) << roundOff;
     }
 }
 
@@ -159,12 +151,12 @@ TEST(CounterLimits, DealAndShoeCountsStopAtTheirTop) {
     RecordingView view;
     Table table(view, 1, s);
     test::Inside(table).HandsDealt = kTop - 1;
-    test::Inside(table).ShoeCount = kTop - 1;
+    test::Money(table).ShoeCount = kTop - 1;
     test::Inside(table).CutCard = 0; // every deal begins a new shoe
     for (int deal = 0; deal < 3; ++deal)
         table.DealCards();
     EXPECT_EQ(table.Deals(), kTop);
-    EXPECT_EQ(test::Inside(table).ShoeCount, kTop);
+    EXPECT_EQ(table.Bets().ShoeCount, kTop);
     EXPECT_EQ(view.Caption(Ctl::counter1), FormatGeneral(static_cast<double>(kTop)));
 }
 
@@ -174,12 +166,12 @@ TEST(CounterLimits, ShoeCountPastTheResetDoesNotComeRoundToIt) {
     SettingsImage s = BettingSettings();
     test::SetProg(s, prog::ProgReset, 2);
     Armed t(s);
-    test::Inside(t.table).ShoeCount = 2 + 256;
-    Settle(t.table, t.view, {-1});
-    EXPECT_NE(t.view.Caption(Ctl::Q1), "Reset at designated number of shoes.");
-    test::Inside(t.table).ShoeCount = 2;
-    Settle(t.table, t.view, {-1});
-    EXPECT_EQ(t.view.Caption(Ctl::Q1), "Reset at designated number of shoes.");
+    t.Money().ShoeCount = 2 + 256;
+    t.Settle({-1});
+    EXPECT_NE(t.Q(Ctl::Q1), "Reset at designated number of shoes.");
+    t.Money().ShoeCount = 2;
+    t.Settle({-1});
+    EXPECT_EQ(t.Q(Ctl::Q1), "Reset at designated number of shoes.");
 }
 
 } // namespace

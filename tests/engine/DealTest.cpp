@@ -97,7 +97,7 @@ TEST(Deal, ShoeIsReshuffledAfterTheDealThatPassesTheCutCard) {
         table.DealCards();
         const bool passed = 4 > cut;
         EXPECT_EQ(test::Inside(table).shoe.CardPos, passed ? 0 : 4) << "cut " << cut;
-        EXPECT_EQ(test::Inside(table).ShoeCount, passed ? 1 : 0) << "cut " << cut;
+        EXPECT_EQ(table.Bets().ShoeCount, passed ? 1 : 0) << "cut " << cut;
     }
 }
 
@@ -116,14 +116,14 @@ TEST(Deal, ShoeThatRunsOutDuringADealKeepsTheTableCardsOutAndCountsAShoe) {
     int runOuts = 0;
     for (int deal = 0; deal < 2000; ++deal) {
         view.painted.clear();
-        const std::uint64_t shoesBefore = test::Inside(table).ShoeCount;
+        const std::uint64_t shoesBefore = table.Bets().ShoeCount;
         table.DealCards();
         std::map<std::string, int> shown;
         for (const auto& card : view.painted)
             ASSERT_LE(++shown[card.image.substr(0, 2)], 2) << card.image << " in deal " << deal;
         if (test::Inside(table).shoe.RanOut()) {
             ++runOuts;
-            EXPECT_EQ(test::Inside(table).ShoeCount, shoesBefore + 1);
+            EXPECT_EQ(table.Bets().ShoeCount, shoesBefore + 1);
         }
     }
     EXPECT_GT(runOuts, 100);
@@ -147,7 +147,7 @@ TEST(Deal, ContinuousShuffleReshufflesAfterEveryDeal) {
     for (int i = 1; i <= 20; ++i) {
         table.DealCards();
         EXPECT_EQ(test::Inside(table).shoe.CardPos, 0);
-        EXPECT_EQ(test::Inside(table).ShoeCount, i);
+        EXPECT_EQ(table.Bets().ShoeCount, i);
     }
 }
 
@@ -227,7 +227,7 @@ TEST(Deal, ShuffleNowClearsTheCardsAndRestartsTheShoe) {
     const std::string previous = view.Caption(Ctl::oldwinnings);
     table.Shuffle1Click();
     EXPECT_EQ(test::Inside(table).shoe.CardPos, 0);
-    EXPECT_EQ(test::Inside(table).ShoeCount, 0);
+    EXPECT_EQ(table.Bets().ShoeCount, 0);
     EXPECT_TRUE(view.painted.empty());
     EXPECT_EQ(view.Caption(Ctl::dealer), "");
     EXPECT_EQ(view.Caption(Ctl::counter1), "1");
@@ -254,8 +254,7 @@ TEST(Display, SlotPlacesAndImageSizes) {
           SlotCase{161, 511, 9, true}, SlotCase{12, 250, 220, false}, SlotCase{33, 275, 354, false},
           SlotCase{275, 575, 379, true}, SlotCase{274, 559, 375, true}}) {
         view.painted.clear();
-        table.GetImage(c.slot);
-        table.UpDateJpgs();
+        TableTestAccess::ShowCard(table, c.slot);
         ASSERT_EQ(view.painted.size(), 1u);
         EXPECT_EQ(view.painted[0].x, c.x) << "slot " << c.slot;
         EXPECT_EQ(view.painted[0].y, c.y) << "slot " << c.slot;

@@ -35,7 +35,7 @@ void CheckDeal(Table& table, double bankRollBefore) {
         // The running counts agree with a scan of the row.
         signed char scanned = 0;
         const int total = AddTotal(&table.Cards()[row * 10], scanned);
-        ASSERT_EQ(table.AddTotal(row * 10), total) << "row " << row;
+        ASSERT_EQ(TableTestAccess::AddTotal(table, row * 10), total) << "row " << row;
         ASSERT_EQ(test::Inside(table).SoftAces, scanned) << "row " << row;
         bool ended = false;
         for (int i = row * 10; i < row * 10 + 10; ++i) {

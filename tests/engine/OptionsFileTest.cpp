@@ -272,7 +272,8 @@ TEST(ReturnData, BankrollInUnitsCountsInDollarsFromTheStart) {
     EXPECT_EQ(t.table.Bets().BankRoll, 500);
     EXPECT_EQ(t.table.Bets().StartBankRoll, 500);
     EXPECT_EQ(t.table.Bets().LowerLimit, 450);
-    t.table.BettingPart().ResetVariables(0);
+    t.table.NormalPlay1Click(); // RESET in Normal Play starts the betting again
+    t.table.BitBtn1Click();
     EXPECT_EQ(t.table.Bets().BankRoll, 500);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BettingFixture.h"
+#include "RecordingView.h"
 #include "TableAccess.h"
 
 namespace qv {

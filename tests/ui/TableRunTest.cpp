@@ -34,8 +34,9 @@ TEST_F(TableRun, SecondClickOnAutoStopsTheRun) {
 
 TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     form->show();
-    test::Inside(form->table()).Settings[game::LLGroup] = 1;
-    form->table().BettingPart().TakeEnableFlags(); // the betting part reads the settings again
+    SettingsImage settings = form->table().Options();
+    settings[game::LLGroup] = 1;
+    test::ChangeSettings(form->table(), settings);
     test::Money(form->table()).LowerLimit = 990;
     bool alarmShown = false;
     QTimer timer;
