@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the deal's building blocks on a table with no screen.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact outcome distribution of a deal for each rule set's chart: the flat-bet result per
 // deal, its standard deviation, the number of distinct endings and the time taken; with
 // --endings every ending. With --splits, how far the analysis's splits are from splits followed

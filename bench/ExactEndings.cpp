@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole outcome distribution of a deal against the table: deals many deals of one rule
 // set's chart from a continuous shuffle, counts each ending (player 1's row results and rows in
 // play), and sets the counts beside the analysis's probabilities: each ending's z and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expected return of flat betting one chart: plays many deals on a table with no screen and
 // prints player 1's mean result per deal, in bets, with its standard error.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares how this checkout's engine plays with how the engine of another commit plays, over
 # thousands of random tables: any rule set, one to seven players, flat bets or a Martingale,
 # the shipped charts and charts changed at random (bench/engine-fingerprint.cpp). A change

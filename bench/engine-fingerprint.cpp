@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fingerprints of how the engine plays: for each of a range of random tables, one hash over
 // every deal's card table, settlement, bankroll, total wagered, bet and win and loss counts.
 // bench/compare-engine.sh builds this against two versions of the engine and compares.

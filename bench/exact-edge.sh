@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exact outcome distribution of a deal against the table: for each rule set's chart, the
 # mean result per deal that the analysis computes beside the flat-bet result per deal of a long
 # continuous-shuffle run of quorvane-sim, and z, their difference in standard errors of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes martingale.sav: the options file of the simulator's figures.
 
 One player, 6 decks dealt to 75%, dealer stands on soft 17, doubling after splits, no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fixed-run signatures that guard the engine's behaviour: five runs of 4 sessions of 10^6
 # deals, seed 1, over the rule sets, player counts, shuffles and bets that matter most. Note
 # them before a change to the engine and compare after; a change that is meant to alter the

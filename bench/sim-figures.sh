@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Figures of the batch simulator on a fixed test: one player, 6 decks dealt to 75%, dealer
 # stands on soft 17, doubling after splits, no surrender, a small Martingale
 # (bench/martingale.sav, written by bench/make-martingale.py).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long runs that must keep their memory flat: the batch simulator for 10^9 deals and an
 # automatic run in the real window (offscreen) for 10 minutes, sampling resident memory.
 #   bench/soak.sh [DEALS] [WINDOW_SECONDS]

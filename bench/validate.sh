@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The statistical check of the engine: long flat-betting runs with a continuous shuffle,
 # whose result per deal must agree with the expected return that chartgen computes for the
 # same chart within three standard errors.

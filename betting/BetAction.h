@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bet action of every progression step, of the default action and of the win/loss
 // tracking table.

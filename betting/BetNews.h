@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the betting part answers its table with, besides the next bet: what the table must do
 // (stop the run at a limit, restart the shoe, forget the deals, clear the cards away) and,

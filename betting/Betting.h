@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The betting part: player 1's money, the unit and the bet, the progression, bet tracking and
 // win/loss tracking, and the bankroll limits. It knows no table: it is made from a test's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the betting part reads of a test's settings, decoded once when the test is set up
 // (options/TestSetup.h): the money a test starts with, the unit, the table and bankroll limits,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Player 1's money and the state of the progression and the trackings: what the betting part
 // keeps between deals. Its owner changes it only through the operations of Betting; everyone

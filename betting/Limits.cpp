@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bankroll limits that stop or reset a test.
 
 #include "betting/Settle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole of a deal's settlement: the counts walking the progression and the win/loss
 // tracking, the steps of the win/loss combinations, the end of a sequence and the news of the
 // steps taken.

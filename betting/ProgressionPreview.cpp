@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview of a progression: two betting parts fed the same scripted settlements, one at
 // the settings' unit and table limits, the other counting in units at a table whose limits no
 // bet reaches. The first bet at which they part is the first one a table limit changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a progression bets: the bets of a test through runs of losses and of wins, worked out
 // by the betting part itself. It is made from the settings and fed the wins and losses one

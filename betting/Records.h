@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The betting records as the table reads them from its settings image: the progression
 // (525 bytes at 138), the tracking settings (88 bytes at 50) and the special combinations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting betting again: a new test, the resets of the progression, the trackings and the
 // bankroll limits, and the changes of mode.
 

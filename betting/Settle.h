@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settling player 1's rows in money, and the counts that walk the progression. Defined here,
 // inline, because it runs on every deal: the table's deal inlines it, in every program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped betting systems, each written into the progression's step tables.
 //
 // A system's rule that goes on for every loss (or win) of a run fills steps 1 to 10, and step

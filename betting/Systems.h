@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The betting systems Quorvane ships ready to run: each is an options file of its own in the
 // systems folder of the data folder, made from the settings of a first test with the system's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bet tracking and win/loss tracking.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The betting unit and the typed bet.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carrying out a bet action of the progression or the tracking on the bet in units. Defined
 // here, inline, because it runs on nearly every deal.

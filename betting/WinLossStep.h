@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WinLossAction: a step of the progression after a count, and the steps of the streak tables
 // and the default action that a progression of the streak tables alone takes on every deal.

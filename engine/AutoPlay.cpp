@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic play: deal after deal with the graphics suspended, until the Auto button is
 // clicked again or a stop limit ends the run.
 

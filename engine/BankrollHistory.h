@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bankroll after every deal of a test, kept in a bounded number of buckets: each bucket
 // covers a stretch of consecutive deals and holds the lowest, highest and last bankroll of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counting for runs of any length. A table may deal for as long as it is left running, and a
 // batch session for up to 2^64 - 1 deals: its counts are 64-bit, and a count that reaches the

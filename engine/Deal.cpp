@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Deal button and one complete deal.
 
 #include "NumberFormat.h"

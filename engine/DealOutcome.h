@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one deal did to player 1: the record a table fills as it settles, for whoever runs
 // the table to read instead of working it out again from the table's fields.

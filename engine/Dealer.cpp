@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealer's play and the comparison of player 1's rows with the dealer.
 
 #include "Table.h"

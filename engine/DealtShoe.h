@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shoe a table deals from its settings: how many decks it holds and the card after which
 // it is reshuffled. A test's setup is decoded with this (options/TestSetup.h), and the

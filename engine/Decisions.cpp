@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart decision for the hand being played.
 
 #include "Table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where cards go on the table picture, which image shows them, and clearing the table.
 
 #include <array>

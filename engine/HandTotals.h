@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Totals of one row of the card table (ten slots, filled from the first without gaps).
 

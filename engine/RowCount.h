@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running count of one row of the card table: how many cards it holds, their value with
 // aces as 1, and how many of them are aces. Kept as cards come and go so that totals need

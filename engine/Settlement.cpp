@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the betting part answers a settled deal (or a reset, or a new test) with, carried out
 // by the table and shown in its own words.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shoe: up to eight decks of card names and the index of the next card.
 //

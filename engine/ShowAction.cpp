@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out the chart letter of the row being played.
 
 #include "Table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slots of the card table: rows of ten, numbered from 0. Slot numbers are never negative, so
 // the row and the place in it are taken with unsigned arithmetic, the cheaper kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing one player's hand to its end, and splitting pairs into up to four hands.
 
 #include "Table.h"

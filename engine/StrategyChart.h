@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The basic-strategy chart: 28 rows of 10 action letters, exactly a chart data file.
 //

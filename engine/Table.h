@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One blackjack table: the shoe, the card table, the deal and player 1's money.
 //

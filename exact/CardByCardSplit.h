@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mean result of a split followed card by card: every card of every row drawn in turn
 // from the shoe less every card before it, resplits to four rows, a pair dealt to a fourth row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outcome distribution of one deal for player 1, computed rather than dealt: every way a
 // deal from a continuous shuffle can end for player 1, as the betting part is handed it, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the dealer's hand ends, for one up-card, from any shoe.
 //

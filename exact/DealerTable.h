@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dealer's ends against one up-card for the shoe less any set of cards, each set computed
 // once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The endings of a deal added up as they are found: equal endings (the same row results and
 // rows in play) share one entry.

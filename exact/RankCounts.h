@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cards counted by rank, as the analysis of a deal sees them: the ten ranks of the chart's
 // columns (2..9, any ten-valued card, ace), so a chart column is a rank.

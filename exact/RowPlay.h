@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of player 1 played by the chart as the table plays it, for every card it can draw:
 // the decision at each card (hit, stand, double, surrender, with the fall-backs of the letters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A split row's chances of each result together with each end of the dealer, and the ways rows
 // are joined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules a deal is played by, as the settings hold them and as the shipped charts are named:
 // the deck count, s or h (the dealer stands on or hits soft 17), d or n (doubling after a split

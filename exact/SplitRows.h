@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Player 1's splits against one up-card: the rows a pair is split into, each played by the
 // chart, and their results against the dealer.

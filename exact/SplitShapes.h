@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a split turns out before its rows are played: the second cards the rows are dealt in
 // turn, where a card of the pair splits again while fewer than four rows stand, and makes a row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays deals on a table built from fuzzed settings and checks what must always hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart file of any bytes (letters outside the known set, zeros, short files) played by
 // seven players under rules taken from the first byte.
 

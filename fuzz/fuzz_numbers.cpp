@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-number and decimal text readers on any text.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An options file of any bytes handed to the table, then a few hundred deals played from it.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An options file of any bytes loaded into the settings windows' controls and records, saved
 // again, and handed to a table: the saved file is always a whole options file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's report reader on any text, as merge reads a report made elsewhere: a report
 // that reads is summed up and written back as text and as JSON, and the JSON written reads
 // back as the same sessions.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each for a
 # bounded time on a copy of the committed seed corpus. Usage: fuzz/run.sh [SECONDS_PER_TARGET]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the programs write a file: into a temporary file beside it, renamed over it
 // once written whole, so that a write that fails (a full disk, no permission, the program

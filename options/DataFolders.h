@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Quorvane's data is: the folder the program ships, and the user's own data folder.
 // One lookup for the window program and the batch simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Options files: 663 raw bytes, game options, special combinations, tracking and progression.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing the settings of the default options file to the table.
 
 #include "engine/Table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every field of the four settings records, once: where it lies in its record (and so in the
 // 663-byte settings image and in an options file), how many entries it holds, the values the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's copy of all settings: 663 bytes laid out as an options file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of a test, decoded once from a settings image: the rules and the shoe the table
 // deals, the chart it plays by, and what the betting part reads (the bankroll, the unit, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the three packages of the install's components, installing below /usr:
 #   quorvane-sim_<version>_<arch>.deb, quorvane-data_<version>_all.deb and
 #   quorvane_<version>_<arch>.deb.

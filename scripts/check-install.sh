@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and uses the install as a user on another machine
 # would: from another folder, with the source tree out of reach (hidden under an empty tmpfs
 # in a mount namespace of its own, where unshare is permitted). Checks that

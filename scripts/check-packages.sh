@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian packages scripts/package.sh made (NO_INSTALL=1 bash scripts/package.sh)
 # as a packager and a user meet them, then installs, uses and purges them (as root, or with
 # sudo):

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quorvane needs to build, run and test. Installs only what is
 # missing, so it is cheap to run again.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the programs, makes the three Debian packages
 #   build/quorvane-sim_<version>_<arch>.deb   the batch simulator (no Qt)
 #   build/quorvane-data_<version>_all.deb     the charts, systems, help and pictures

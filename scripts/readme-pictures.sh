@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures with the program itself, offscreen, from a fresh data folder
 # whose default options file is the Martingale the program ships: the table window after a
 # few deals (docs/table.png) and the Study window after its study (docs/study.png).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Several settings dealt the same sessions. Session n of every side is dealt from the same
 // seed (output n of SplitMix64 started at the master seed, as in a run), so the sides meet the

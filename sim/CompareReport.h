@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A comparison's report: each side's figures, and each side's difference from the base with
 // the standard error of the paired sessions beside that of two separate studies. As text for

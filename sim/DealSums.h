@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sums a session keeps over its deals, read from each deal's outcome, and written into
 // the session's record at its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fan chart of a study or a run: at each checkpoint of the sessions' bankroll paths, the
 // median and the 5th, 25th, 75th and 95th percentiles over the sessions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of the reports' figures. Each figure is written here once: its JSON key, its
 // words in each report, its unit (which says how it is written), what a session measures and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeds for the sessions of a run and the hashes that fingerprint a run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bins of a histogram of the final bankroll, for one side of a study or two drawn over
 // each other.

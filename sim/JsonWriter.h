@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the program's JSON: containers one member a line, or on one line when asked;
 // numbers in their shortest exact form. Strings are escaped by the JSON library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Combining the reports of runs of one test (the same options, master seed and deal limit)
 // made with different session numbers into the report of one run of all those sessions.

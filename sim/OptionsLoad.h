@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an options file for a run or a description, with clear words for a file that is
 // not one.

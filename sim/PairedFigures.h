@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of a comparison. Each is estimated over sessions, as a mean or as a ratio of two
 // sums (the result per deal is the net result of all sessions over all their deals), with its

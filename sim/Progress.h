@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a run has come: counts the sessions add to as they deal, and the share of the run
 // they make.

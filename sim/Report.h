@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run's report: what was run, and the records of its sessions. A run and a merge of runs
 // both make one; the text and JSON forms are written from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run's report as one web page that needs nothing else: the command and the seed, a
 // histogram of the final bankroll and a fan chart of the bankroll over the deals as inline

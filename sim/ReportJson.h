@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report as JSON, and back. The summary is written for readers; reading takes only the
 // header and the per-session records, from which the summary is computed again.

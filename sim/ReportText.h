@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report as text for people: the run, each session when there are few (or when asked),
 // the figures over all deals, and the figures over sessions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the commands that deal (run, compare) check before they deal: the settings of an
 // options file, the strategy chart of their rules, the number of threads and the memory of

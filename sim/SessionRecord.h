@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one session of a run leaves behind: the raw counts and sums from which every figure
 // of the report is computed, so that a report rebuilt from saved records (a merge) is

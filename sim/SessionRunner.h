@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One session: a table started from the settings and dealt automatically, as the Auto button
 // deals, until the deal limit or a bankroll stop limit ends it.

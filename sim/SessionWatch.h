@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a study asks of a running session beyond its record: a stop request looked at every
 // few thousand deals, so that Stop ends a study at once even in the middle of a long session,

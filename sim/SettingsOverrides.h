@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changes made to an options file's settings for quick tests of the rules (another rule set)
 // and for comparisons with flat betting.

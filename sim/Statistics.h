@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running figures of a session (streaks, peak and drawdown) and the statistics of many
 // sessions (mean, spread, percentiles).

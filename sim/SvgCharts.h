@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The charts of a report as SVG, drawn by any browser without a script or a network: a
 // histogram of the sessions' final bankroll and a fan chart of the bankroll over the deals,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text laid out for a terminal: words wrapped to a width, and the width of the terminal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bankroll paths of a run as CSV rows "session,deal,bankroll", written in session order
 // whatever the number of threads, so that the same seed gives the same file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folders keep to their layers: no file in FOLDERS (outside EXCLUDE) includes what the
 # regular expression FORBIDDEN matches. Run as a test:
 #   cmake -DSOURCE_DIR=<checkout> "-DFOLDERS=engine betting options" [-DEXCLUDE=sim/cli]

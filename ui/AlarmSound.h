@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The limit alarm: a WAV file played in a loop, in the background, through SDL's audio.
 // Without an audio device the alarm is silent; nothing waits for a device.

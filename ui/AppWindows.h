@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows. They are created at start-up in a fixed order and live until it
 // ends; each reaches the others through this record, which the program entry owns.

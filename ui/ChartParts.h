@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the program's charts share: axes with round ticks, money as people read it, and the
 // lines and bands drawn on a chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCharts: the basic-strategy chart for a set of rules, written letter by letter over a
 // picture of an empty chart grid, with its legend. The window is filled anew every time it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSpecial: whether a blackjack, a won or lost double, and a split that wins or loses more
 // than one bet count once or twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGraph: the bankroll after every deal of the current test. The bankroll at the end of each
 // stretch of deals is drawn as a line over the band between its lowest and highest values,

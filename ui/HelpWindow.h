@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help: the user's guide "Quorvane.hlp" (one HTML file in the working folder) shown in a
 // window with its contents and its index beside the text.

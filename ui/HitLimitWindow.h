@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // THitLimit: the window that tells the user a bankroll stop limit was reached.
 

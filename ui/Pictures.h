@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures: card faces compiled into the program, and picture files in the working folder.
 

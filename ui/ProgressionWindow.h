@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TProgression, "Progression Programming": the editor of the betting progression. It works on
 // its own copy of the 525-byte progression record and shows one step of each table at a time:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview beside the steps of the progression editor: what the saved progression bets
 // through runs of losses and of wins, in units and dollars at the options window's unit and
 // table limits. The betting engine works it out; this only shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A step changed in the progression editor and not saved is not lost without a word: moving
 // to another step or leaving the window asks whether to save it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio group: a frame of exclusive items with an item index (-1 when none is chosen).
 // Choosing an item, by the user or from code, runs the group's click handler.

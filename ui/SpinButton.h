@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin button: a pair of arrow buttons that move a position within a range, one step per
 // click. Bound to an edit box, the box shows the position (times a step value, such as half a

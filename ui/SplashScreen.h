@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSplashScreen: the title picture that greets the user. A click on the picture or a key that
 // types a character starts the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStrategy, "Configure Options": the game options, the hub of every setting, the options
 // files, and the hand-over of the settings to the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the options window's settings to an options file and loading them back.
 
 #include <QCheckBox>

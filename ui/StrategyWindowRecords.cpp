@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the other settings windows, on the options file's stream, and the buttons
 // that open those windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two charts of a study: the histogram of the sessions' final bankrolls, and the fan chart
 // of their bankroll over the deals (the median, and the bands holding the middle half and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of a study's figures: each figure of the betting system, of flat betting on the
 // same cards, and their difference session by session with its paired standard error, beside

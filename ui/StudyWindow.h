@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStudy: many sessions of what the table is testing, dealt on all cores by the batch
 // simulator's own session runner, and the answer to "what does this betting system do to my

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Study window's running study: started in worker threads, watched by a timer, stopped,
 // and its results shown and saved.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Open a System": the betting systems Quorvane ships, each by name with a line on what it
 // bets. The one chosen is opened as an options file, as the options window opens one.

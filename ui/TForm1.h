@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window: the table picture with its cards, the labels, bars, panels, buttons and
 // menu. It owns one engine table and shows it through the engine's view interface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window's commands that open other windows: charts, systems, about and help.
 
 #include "AboutBox.h"

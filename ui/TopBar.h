@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bar of captions and figures in one line, such as the table window's "current: $ ...
 // counter: ..." bar. Each label keeps its own place while the figure before it fits its room;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTracking, "Tracking Systems": bet tracking (enable, reset point, whole-unit counting) and
 // win/loss tracking (enable, a bet action per win/loss count, a reset after some shoes). It

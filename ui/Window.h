@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every window of the program: a dialog with show and close handlers that run on
 // every path, including a close made by code while the window is hidden.

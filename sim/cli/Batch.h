@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many sessions of one test spread over threads. Each session is dealt by one thread from
 // its own seed into its own record, and the records are kept in session order, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of quorvane-sim, each given its parsed options and its output streams.
 // Each returns the program's exit status.

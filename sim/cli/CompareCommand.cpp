@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-sim compare: options files (and flat betting) dealt the same sessions.
 
 #include <memory>

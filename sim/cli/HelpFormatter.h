@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How quorvane-sim's --help is laid out: every line within the given width, descriptions
 // wrapped beside the option they describe, an option's value shown by its name (N, FILE ...)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-sim merge: the JSON reports of runs of one test, made apart, as one report.
 
 #include <algorithm>

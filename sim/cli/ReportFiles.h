@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reports written to files beside the text on standard output (JSON, a table of sessions, a
 // page). They are checked before a run deals, so that a long run is not dealt for a file that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-sim run: sessions of the test an options file describes.
 
 #include <cstring>

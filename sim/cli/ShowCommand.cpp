@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-sim show: every setting of an options file in words.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Betting systems by name. A system is an options file in the systems folder of the data
 // folder, named as the file is without its ".sav": the systems Quorvane ships ("martingale",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-sim systems: the betting systems that run, show and compare take by name.
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic play, the two modes and the reset button, on a table with a recording view.
 
 #include <gtest/gtest.h>

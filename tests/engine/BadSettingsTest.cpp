@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings no window writes, as hand-made or damaged options files bring them: the table holds
 // them to what it can play and plays on. Each case here is a finding of the fuzz targets.
 

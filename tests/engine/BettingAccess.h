@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests set a betting state directly, to start from a state that would take many deals to
 // reach.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings, and a betting part fed scripted settlements, for tests of the betting part: no
 // table, no cards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The betting part on its own: made from settings and fed the results of player 1's rows, it
 // answers with the next bet and what the table must do and show.
 

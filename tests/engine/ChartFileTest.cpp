@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strategy chart files: only a whole chart whose every cell holds a letter its row may hold is
 // played by; a damaged one is said, and the chart shipped for the same rules stands in.
 

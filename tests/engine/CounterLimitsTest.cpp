@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's counts at the end of very long runs, reached by starting them near their limits:
 // a count stops at its top instead of wrapping, and no count can make a lookup read outside
 // the settings.

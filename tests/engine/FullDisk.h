@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A full disk, as the file-size limit makes one: while it lives, nothing past `bytes` can be
 // written to any file (the write fails with EFBIG instead of raising SIGXFSZ).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long seeded runs under every rule set: invariants that must hold after every deal.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options files read into the table, saved safely, and handed over to a test.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands played to their end by the chart: decisions, splits, dealer play and settlement,
 // as stacked-shoe scenarios against a chart made for each case.
 

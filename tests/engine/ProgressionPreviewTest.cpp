@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview of what a progression bets, worked out by the betting engine.
 
 #include <gtest/gtest.h>

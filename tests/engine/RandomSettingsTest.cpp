@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants over random but valid settings: every rule, bankroll, unit, limit, progression
 // table, tracking table and special combination a user can enter, thousands of deals each.
 

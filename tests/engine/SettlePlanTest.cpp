@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shorter ways a deal is settled under settings that ask for less (flat bets, a
 // progression of the streak tables alone) bet exactly as the whole settlement does: two
 // betting parts of the same settings, one made to take the whole settlement, are fed the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table carries out what its betting part answers a settled deal with, and shows it: the
 // stop at a limit, the shoe started again, the quick look's lines and the tracking figure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted shoes: "AH KS 5 T" deals those cards in that order (a bare rank is a spade).
 

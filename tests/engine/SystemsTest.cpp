@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped betting systems: their files are what the generator writes, and each, dealt
 // from a stacked shoe, bets what the system's rules give for a run of wins and losses.
 

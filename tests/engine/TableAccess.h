@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests reach a table's own state directly: to set up a shoe, a chart, a count or a run that
 // would take many deals to reach, and to look at the working figures of a deal.

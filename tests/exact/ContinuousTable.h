@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table dealing the rules of a chart's name from a continuous shuffle, flat bets, no limits;
 // and the shipped chart of a name.

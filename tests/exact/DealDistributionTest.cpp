@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome distribution of a deal: whole, consistent, and in agreement with the table.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealer's ends from the merged states against every order of draws followed one by one.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis plays a row as the table does: its moves against a small chart, and every row
 // of many dealt deals replayed card by card.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis's splits against splits followed card by card.
 
 #include <gtest/gtest.h>

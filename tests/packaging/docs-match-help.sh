@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages and the bash completion say what the programs' --help says: every command
 # and option of quorvane-sim is in its page and completes, every option of quorvane is in its
 # page, and the pages format without a warning from groff or mandoc.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input gets a clear message and a non-zero exit status; where the data is found.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparisons: sides dealt the same sessions meet the same cards, a side compared with itself
 // differs by nothing, pairing makes the difference more precise, a stopped comparison keeps
 // the sessions of a smaller one, and the checkpoints of the fan chart follow the bankroll.

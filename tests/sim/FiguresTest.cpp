@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of figures: each report lists the figures the table gives it, in the table's
 // order, with the table's keys and words, and writes each in its unit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports to share from one run: the JSON beside the text, a table of sessions for a
 // spreadsheet and a page, each of the same sessions as the text; and the files a report is
 // never written to.

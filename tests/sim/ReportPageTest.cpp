@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report page as a person sees it: Debian's chromium, headless and with every network
 // address out of reach, opens the page of a run and takes a screenshot, in which the
 // histogram's bars and the fan chart's bands must be drawn, one above the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports written as JSON and read back, and merged.
 
 #include <gtest/gtest.h>

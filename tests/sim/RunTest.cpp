@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of the batch simulator: the same engine as the window, results independent of the
 // number of threads, split runs that merge into one run, the trace.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-sim show: every setting in words, and what is wrong with a file that is not one.
 
 #include <gtest/gtest.h>

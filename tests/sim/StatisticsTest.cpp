@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the report on small hand-made inputs.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Betting systems by name: "quorvane-sim systems" lists them, and run, show and compare take a
 // system's name wherever they take an options file, a path that exists winning over a name.
 

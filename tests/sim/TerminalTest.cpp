@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What quorvane-sim writes for a terminal: text wrapped to its width, and a progress bar
 // that sends no escape sequence to a dumb terminal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output that cannot be written whole: a full disk (/dev/full) makes every command fail with
 // status 1 and a message, never a truncated report with status 0.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ends on SIGTERM (and on SIGINT from a terminal) after the limit alarm has
 // sounded: the sound library's start leaves the signals to the program.
 

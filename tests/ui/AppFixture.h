@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows created as at start-up, for tests of how they work together. The
 // default options file is put back as it was after each test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strategy chart in the data folder that is cut short or holds letters its rows may not
 // hold: the table window says so and plays by the chart shipped for those rules, leaving the
 // user's file as it is.

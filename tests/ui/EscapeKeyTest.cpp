@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escape presses a window's cancel button: the close buttons of the chart viewer, the graph and
 // the help, and the limit window's Okay. Every other window ignores the key, so that Escape
 // neither ends the program nor hands settings over.

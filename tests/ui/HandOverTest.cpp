@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings entered in the real windows reach the table through the default options file.
 
 #include <gtest/gtest.h>

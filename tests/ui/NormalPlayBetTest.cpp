@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bet typed in Normal Play, worked as a user works it: the box is there whenever a bet can
 // be typed, a bet outside the table limits is held to them and the table says so, and a text
 // that is no whole number is refused once and deals nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progression editor's quicker step entry, its question before a changed step is lost,
 // and its preview of the bets, worked with real clicks and keys.
 

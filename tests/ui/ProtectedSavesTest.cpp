@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves of options files the user protected or linked, and the temporary files of saves cut
 // off by the end of an earlier run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line: values it takes, and lines it refuses with status 2.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window: its file, its controls and the hand-over of settings to the table.
 
 #include <gtest/gtest.h>

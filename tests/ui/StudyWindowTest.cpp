@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Study window on the table's settings, driven by clicks and keys: a study gives the report
 // of quorvane-sim run with its seed, shows its bust rate and charts, and Stop ends it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Open a System" on the table window's menu: a shipped system reaches the table through the
 // options window, as a file opened there does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures on the table window belong to the test on show and are never blank while they
 // have a value: at start, after Shuffle Now, after a new test, after an automatic run, and
 // when the limit window opens over the deal that reached a limit.

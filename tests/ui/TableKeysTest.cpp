@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window from the keyboard: the focus waits on DEAL (never on RESET, where Enter or
 // Space would wipe the test), DEAL and AUTO have keys that their tooltips name, and no two
 // controls on show answer the same access key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window's automatic run, panels and modes, driven as a user drives them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests run on Qt's offscreen platform in a fresh data folder of their own.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window opens centred on the screen, and shows each of its texts whole with the fonts
 // the program ships with: no caption runs past its control or out of its panel, and no line
 // of a text box wraps or falls below its bottom.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds artgen and renders every shipped picture and sound into the
 # repository's resources/ folder. The output is deterministic: running this
 # twice leaves the files byte for byte the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the shipped options files: the settings of a first test, and the betting systems.
 //
 //   optionsgen FILE               the default options file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen: renders the card faces, table and splash pictures, button pictures,
 // chart grid and alarm sound that the program ships.
 //

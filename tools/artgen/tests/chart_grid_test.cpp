@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_grid_art.h"
 #include "test_fonts.h"
 

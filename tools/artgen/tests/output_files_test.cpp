@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_icon_art.h"
 #include "bmp_writer.h"
 #include "card_art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a hand finds its letter in a chart column and what the letter makes it do.
 #include "chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealer graph merges draw orders that reach the same cards; an unmerged recursion over
 // every order of cards must give the same outcome probabilities.
 #include "dealer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computes charts again and compares them with the shipped files, and checks the expected
 // returns against published house edges. The rule sets are chosen to cover both deck-count
 // extremes, both dealer rules and every doubling and surrender rule in few computations; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the chart files shipped in resources/data/chartdata: their format, and the cells of
 // published basic strategy that depend on the rules.
 #include "chart.h"
