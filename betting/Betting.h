@@ -5,14 +5,18 @@
 // decoded settings, and each settled deal is handed to it as player 1's row results; it
 // answers with the next bet and, in the news, what the table must do and show. How the next
 // bet is chosen is here and in the files of this folder:
-//   Settle (Settle.h)            the money of a deal, then the counts and the steps below
+//   Settle (Settle.h)            the money of a deal, then the counts and the steps by the
+//                                plan of the settings: flat bets and a progression of the
+//                                streak tables alone inline, the whole settlement
+//                                (SettleSteps, Progression.cpp) for everything else
 //   WinLossAction (WinLossStep.h, Progression.cpp)  a step of the streak tables or of the
 //                                win/loss combinations
 //   TrackBets, TrackWinLoss      the two trackings (Tracking.cpp)
 //   CheckLimits, LimitResets     the table limits and the bankroll limits (Limits.cpp)
 //   ResetVariables, StartTest    starting betting again (Reset.cpp)
 //
-// A betting part is cheap to copy: it holds its settings by reference and its state by value.
+// A betting part is cheap to copy: it holds its settings by reference and its state by value,
+// and a copy, or a part resumed from a state, bets on exactly as the original would.
 
 #include <array>
 #include <string_view>
@@ -31,6 +35,9 @@ public:
     explicit Betting(const BettingRules& rules) : rules_(&rules) {
         s_.StartBankRoll = rules.startBankroll;
     }
+
+    // Betting by those settings from a state that betting by them reached.
+    Betting(const BettingRules& rules, const BettingState& state) : rules_(&rules), s_(state) {}
 
     const BettingState& State() const { return s_; }
     const BettingRules& Rules() const { return *rules_; }

@@ -370,5 +370,45 @@ TEST(Betting, MartingaleOverFiftyDeals) {
     EXPECT_EQ(t.Bets().LossCount, 33);
 }
 
+// A betting part resumed from the state another reached bets on exactly as the other does: the
+// state holds everything the next bets depend on, an ended sequence included.
+TEST(Betting, PartResumedFromAStateBetsOnAsTheOriginal) {
+    SettingsImage s = BettingSettings("5", 5, 250);
+    test::SetStep(s, prog::LossesInRow, 2, kMultiply, 4, 1); // ends a sequence
+    test::SetStep(s, prog::LosingProgs, 1, kIncrease, 2);
+    test::SetCombination(s, 1, 2, kIncrease, 4);
+    test::SetTrack(s, track::BTEnable, 1);
+    test::SetTrack(s, track::BetCeiling, 40);
+    test::SetProg(s, prog::ProgReset, 2); // reached at the fourth deal, after a sequence ended
+    const TestSetup setup = TestSetup::Of(s);
+    const std::initializer_list<float> deals[] = {{1},  {-1}, {-1}, {2},  {-1, 1.5f},
+                                                  {-2}, {0},  {1},  {-1}, {-1}};
+    const auto shoes = [](std::size_t deal, Betting& betting) {
+        if (deal == 3) {
+            betting.ShoeBegun();
+            betting.ShoeBegun();
+        }
+    };
+    for (std::size_t from = 0; from < std::size(deals); ++from) {
+        Armed original(s);
+        for (std::size_t k = 0; k < from; ++k) {
+            shoes(k, original.Part());
+            original.Settle(deals[k]);
+        }
+        Betting resumed(setup.betting, original.Bets());
+        BetNews news;
+        DealOutcome outcome;
+        for (std::size_t k = from; k < std::size(deals); ++k) {
+            shoes(k, original.Part());
+            shoes(k, resumed);
+            original.Settle(deals[k]);
+            std::array<float, 4> results{};
+            std::copy(deals[k].begin(), deals[k].end(), results.begin());
+            resumed.Settle(results, static_cast<int>(deals[k].size()), news, outcome);
+            ASSERT_TRUE(resumed.State() == original.Bets()) << "from " << from << ", deal " << k;
+        }
+    }
+}
+
 } // namespace
 } // namespace qv
