@@ -252,6 +252,7 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     } else {
         sim::Comparison c{plan.seed, plan.deals, plan.sessions, {}, 1};
         c.floor = plan.floor;
+        c.baseIsFlat = true;
         for (std::size_t i = 0; i < plan.sides.size(); ++i)
             c.sides.push_back({plan.sides[i].name, rules_, sim::OptionsHash(plan.sides[i].settings),
                                run_->Records(i)});

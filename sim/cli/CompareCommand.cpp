@@ -82,6 +82,7 @@ Comparison MakeComparison(const CompareRun& run, const std::vector<std::string>&
         c.sides.push_back(
             {plan.sides[i].name, rules[i], OptionsHash(plan.sides[i].settings), run.Records(i)});
     c.base = flatBase ? plan.sides.size() - 1 : 0;
+    c.baseIsFlat = flatBase;
     for (const CompareSide& side : plan.sides)
         if (!DealtAlike(side.settings, plan.sides.front().settings)) c.sameCards = false;
     return c;

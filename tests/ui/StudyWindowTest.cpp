@@ -130,6 +130,9 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
         const auto theirs = nlohmann::json::parse(c.out);
         EXPECT_EQ(ours.at("floor"), floor);
         EXPECT_EQ(ours.at("differences"), theirs.at("differences"));
+        EXPECT_EQ(ours.at("verdict"), theirs.at("verdict"));
+        EXPECT_EQ(study->Results()->Verdict().toStdString(), theirs.at("verdict"));
+        EXPECT_EQ(ours.at("edge"), theirs.at("edge"));
         for (std::size_t side = 0; side < 2; ++side) {
             auto a = ours.at("sides").at(side), b = theirs.at("sides").at(side);
             a.erase("name");
