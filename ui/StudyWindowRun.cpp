@@ -81,10 +81,8 @@ void TStudy::StartClick() {
     plan.checkpoints = kCheckpoints;
     plan.floor = floor_->isChecked();
     std::ostringstream error;
-    const double bytes = static_cast<double>(plan.sides.size()) *
-                         (sizeof(sim::SessionRecord) + (kCheckpoints + 1) * sizeof(float));
     if (!sim::CheckChart(settings_, plan.dataDir, rules_, error) ||
-        !sim::RecordsFit(plan.sessions, bytes, "study fewer sessions", error)) {
+        !sim::StudyFits(plan.sessions, plan.sides.size(), error)) {
         ShowError(QString::fromStdString(error.str()).remove("quorvane-sim: ").trimmed());
         return;
     }

@@ -178,6 +178,23 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
     EXPECT_EQ(median->at(100).x(), 2000);
 }
 
+// A study larger than the window holds in its memory is refused before anything is dealt: the
+// box says how many sessions it holds, with the comparison and without.
+TEST_F(StudyWindow, AStudyBeyondItsMemoryIsRefusedBeforeItStarts) {
+    ui::TStudy* study = OpenFromMenu();
+    ASSERT_NE(study, nullptr);
+    Type(study, "Sessions", "9999999");
+    const QStringList boxes = RunClosingMessageBoxes(
+        [&] { QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton); });
+    EXPECT_FALSE(study->Running());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QString("up to %1 sessions with the comparison, %2 without")
+                                      .arg(sim::MostStudySessions(2))
+                                      .arg(sim::MostStudySessions(1))))
+        << boxes[0].toStdString();
+    EXPECT_LE(sim::StudyBytes(sim::MostStudySessions(2), 2), sim::kStudyMostBytes);
+}
+
 TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
     HandOver(sim::test::Martingale());
     ui::TStudy* study = OpenFromMenu();
