@@ -7,6 +7,8 @@
 #include "JsonWriter.h"
 #include "PairedFigures.h"
 #include "Report.h"
+#include "TextWrap.h"
+#include "Verdict.h"
 #include "sim/Version.h"
 
 namespace qv::sim {
@@ -36,7 +38,8 @@ void WriteHeader(std::ostream& out, const Comparison& c) {
     const std::size_t n = c.sides.front().sessions.size();
     out << "quorvane-sim compare: " << n << (n == 1 ? " session" : " sessions") << " of up to "
         << c.dealsPerSession << " deals, seed " << c.seed
-        << "; every side is dealt the same sessions\n";
+        << "; every side is dealt the same sessions\n"
+        << FloorWords(c.floor) << "\n";
     if (!c.sameCards)
         out << "The sides differ in their rules, players, decks or penetration: they start from "
                "the same seeds,\nbut their cards part at the first deal they play differently, "
@@ -67,20 +70,30 @@ void WriteFigures(std::ostream& out, const Comparison& c) {
     for (std::size_t i = 0; i < c.sides.size(); ++i)
         out << Cell(SideLetter(i));
     out << "\n";
+    const std::optional<Estimate> edge = EdgeOf(c);
+    const Estimate* at = edge ? &*edge : nullptr;
     for (const Figure* f : ComparedFigures()) {
+        if (!Shown(*f, at)) continue;
         out << Format("  %-30s", std::string(f->comparedLabel).c_str());
         for (const ComparedSide& side : c.sides) {
-            const Estimate e = EstimateOf(*f, side.sessions);
+            const Estimate e = EstimateOf(*f, side.sessions, at);
             out << Cell(FigureText(f->unit, e.value) + " \u00b1 " + FigureText(f->unit, e.se));
         }
         out << "\n";
     }
     for (const Figure* f : ComparedFigures())
         if (f->percentiles) WritePercentiles(out, c, *f);
+    if (edge)
+        out << "\nThe game's edge is taken as flat betting's net result per money bet, "
+            << FigureText(Unit::Ratio, edge->value) << " \u00b1 "
+            << FigureText(Unit::Ratio, edge->se)
+            << ";\nthe expected result at the edge is that edge times the total bet.\n";
 }
 
 void WriteDifferences(std::ostream& out, const Comparison& c) {
     const ComparedSide& base = c.sides[c.base];
+    const std::optional<Estimate> edge = EdgeOf(c);
+    const Estimate* at = edge ? &*edge : nullptr;
     for (std::size_t i = 0; i < c.sides.size(); ++i) {
         if (i == c.base) continue;
         out << "\n"
@@ -88,7 +101,8 @@ void WriteDifferences(std::ostream& out, const Comparison& c) {
             << Format("  %-30s", "") << Cell("difference") << Cell("paired SE")
             << Cell("unpaired SE") << "\n";
         for (const Figure* f : ComparedFigures()) {
-            const Difference d = DifferenceOf(*f, c.sides[i].sessions, base.sessions);
+            if (!Shown(*f, at)) continue;
+            const Difference d = DifferenceOf(*f, c.sides[i].sessions, base.sessions, at);
             out << Format("  %-30s", std::string(f->comparedLabel).c_str())
                 << Cell(FigureText(f->unit, d.value, true)) << Cell(FigureText(f->unit, d.pairedSe))
                 << Cell(FigureText(f->unit, d.unpairedSe)) << "\n";
@@ -108,14 +122,14 @@ void WriteEstimate(JsonWriter& json, std::string_view key, const Estimate& e) {
     json.EndObject();
 }
 
-void WriteSide(JsonWriter& json, const ComparedSide& side) {
+void WriteSide(JsonWriter& json, const ComparedSide& side, const Estimate* edge) {
     json.BeginObject();
     json.Member("name", [&] { json.String(side.name); });
     json.Member("rules", [&] { json.String(side.rules); });
     json.Member("options_hash", [&] { json.String(std::to_string(side.optionsHash)); });
     json.Member("signature", [&] { json.String(std::to_string(RunSignature(side.sessions))); });
     for (const Figure* f : ComparedFigures())
-        WriteEstimate(json, f->key, EstimateOf(*f, side.sessions));
+        if (Shown(*f, edge)) WriteEstimate(json, f->key, EstimateOf(*f, side.sessions, edge));
     for (const Figure* f : ComparedFigures()) {
         if (!f->percentiles) continue;
         const Distribution d = DescribeFigure(*f, side.sessions);
@@ -128,14 +142,16 @@ void WriteSide(JsonWriter& json, const ComparedSide& side) {
     json.EndObject();
 }
 
-void WriteDifference(JsonWriter& json, const Comparison& c, std::size_t index) {
+void WriteDifference(JsonWriter& json, const Comparison& c, std::size_t index,
+                     const Estimate* edge) {
     const ComparedSide& side = c.sides[index];
     const ComparedSide& base = c.sides[c.base];
     json.BeginObject();
     json.Member("side", [&] { json.Integer(index); });
     json.Member("less", [&] { json.Integer(c.base); });
     for (const Figure* f : ComparedFigures()) {
-        const Difference d = DifferenceOf(*f, side.sessions, base.sessions);
+        if (!Shown(*f, edge)) continue;
+        const Difference d = DifferenceOf(*f, side.sessions, base.sessions, edge);
         json.Key(f->key);
         json.BeginObject(true);
         json.Member("difference", [&] { json.Number(d.value); });
@@ -146,7 +162,35 @@ void WriteDifference(JsonWriter& json, const Comparison& c, std::size_t index) {
     json.EndObject();
 }
 
+// What the verdict calls a side: the system and flat betting when the comparison is of the two,
+// else the options file's name without its folder and ".sav".
+std::string VerdictName(const Comparison& c, std::size_t i) {
+    if (c.baseIsFlat && c.sides.size() == 2) return i == c.base ? "flat betting" : "the system";
+    if (c.baseIsFlat && i == c.base) return "flat betting";
+    std::string name = c.sides[i].name;
+    name = name.substr(name.find_last_of('/') + 1);
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".sav") name.resize(name.size() - 4);
+    return name;
+}
+
 } // namespace
+
+std::optional<Estimate> EdgeOf(const Comparison& c) {
+    if (!c.baseIsFlat || c.base >= c.sides.size() || c.sides[c.base].sessions.empty())
+        return std::nullopt;
+    return EstimateOf(*FindFigure("result_per_money_bet"), c.sides[c.base].sessions);
+}
+
+std::vector<std::string> VerdictsOf(const Comparison& c) {
+    std::vector<std::string> verdicts;
+    if (c.sides.empty() || c.sides.front().sessions.empty()) return verdicts;
+    for (std::size_t i = 0; i < c.sides.size(); ++i)
+        if (i != c.base)
+            verdicts.push_back(VerdictOf(VerdictFiguresOf(VerdictName(c, i), c.sides[i].sessions,
+                                                          VerdictName(c, c.base),
+                                                          c.sides[c.base].sessions, c.baseIsFlat)));
+    return verdicts;
+}
 
 void WriteCompareText(std::ostream& out, const Comparison& c) {
     if (c.sides.empty()) return;
@@ -154,24 +198,46 @@ void WriteCompareText(std::ostream& out, const Comparison& c) {
     if (c.sides.front().sessions.empty()) return;
     WriteFigures(out, c);
     WriteDifferences(out, c);
+    const std::vector<std::string> verdicts = VerdictsOf(c);
+    if (verdicts.empty()) return;
+    out << "\nVerdict\n";
+    for (const std::string& verdict : verdicts)
+        out << "  " << WrapText(verdict, 80, 2, 2) << "\n";
 }
 
 void WriteCompareMembers(JsonWriter& json, const Comparison& c) {
     const std::size_t n = c.sides.empty() ? 0 : c.sides.front().sessions.size();
     json.Member("seed", [&] { json.String(std::to_string(c.seed)); });
     json.Member("deals_per_session", [&] { json.Integer(c.dealsPerSession); });
+    json.Member("floor", [&] { json.Bool(c.floor); });
     json.Member("sessions", [&] { json.Integer(n); });
     json.Member("sessions_asked", [&] { json.Integer(c.sessionsAsked); });
+    const std::optional<Estimate> edge = EdgeOf(c);
+    const Estimate* at = edge ? &*edge : nullptr;
+    json.Key("edge");
+    if (edge) {
+        json.BeginObject(true);
+        json.Member("value", [&] { json.Number(edge->value); });
+        json.Member("se", [&] { json.Number(edge->se); });
+        json.Member("from", [&] { json.String("flat betting's net result per money bet"); });
+        json.EndObject();
+    } else {
+        json.Null();
+    }
     json.Key("sides");
     json.BeginArray();
     for (const ComparedSide& side : c.sides)
-        WriteSide(json, side);
+        WriteSide(json, side, at);
     json.EndArray();
     json.Key("differences");
     json.BeginArray();
     for (std::size_t i = 0; i < c.sides.size(); ++i)
-        if (i != c.base) WriteDifference(json, c, i);
+        if (i != c.base) WriteDifference(json, c, i, at);
     json.EndArray();
+    std::string verdict;
+    for (const std::string& v : VerdictsOf(c))
+        verdict += (verdict.empty() ? "" : "\n") + v;
+    json.Member("verdict", [&] { json.String(verdict); });
 }
 
 void WriteCompareJson(std::ostream& out, const Comparison& c) {

@@ -5,10 +5,12 @@
 // people, or as JSON.
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "PairedFigures.h"
 #include "SessionRecord.h"
 
 namespace qv::sim {
@@ -27,11 +29,19 @@ struct Comparison {
     std::uint64_t dealsPerSession = 0;
     std::uint64_t sessionsAsked = 0; // more than were dealt when the comparison was stopped
     std::vector<ComparedSide> sides;
-    std::size_t base = 0; // the side the others are compared with
+    std::size_t base = 0;    // the side the others are compared with
+    bool baseIsFlat = false; // the base is flat betting: its result per money bet is the edge
     // The sides play alike (the same rules, players, decks and penetration), so that the same
     // seeds deal them the same cards until a reset of one of them starts a new shoe.
     bool sameCards = true;
+    bool floor = true; // sessions ended when the bankroll could not cover the next bet
 };
+
+// The game's edge the comparison knows: flat betting's net result per money bet, when flat
+// betting is its base.
+std::optional<Estimate> EdgeOf(const Comparison& comparison);
+// The verdict on each side against the base, in plain words, one paragraph a side.
+std::vector<std::string> VerdictsOf(const Comparison& comparison);
 
 void WriteCompareText(std::ostream& out, const Comparison& comparison);
 void WriteCompareJson(std::ostream& out, const Comparison& comparison);

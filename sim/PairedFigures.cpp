@@ -49,13 +49,17 @@ double SeOfMean(std::span<const double> values) {
 
 } // namespace
 
-Estimate EstimateOf(const Figure& figure, std::span<const SessionRecord> side) {
+Estimate EstimateOf(const Figure& figure, std::span<const SessionRecord> side,
+                    const Estimate* edge) {
     const Linearised l = Linearise(figure, side);
-    return {l.value, SeOfMean(l.terms)};
+    const Estimate e{l.value, SeOfMean(l.terms)};
+    if (!figure.timesEdge) return e;
+    if (!edge) return {};
+    return {edge->value * e.value, std::hypot(edge->value * e.se, edge->se * e.value)};
 }
 
 Difference DifferenceOf(const Figure& figure, std::span<const SessionRecord> side,
-                        std::span<const SessionRecord> base) {
+                        std::span<const SessionRecord> base, const Estimate* edge) {
     Linearised a = Linearise(figure, side);
     const Linearised b = Linearise(figure, base);
     Difference d;
@@ -68,7 +72,9 @@ Difference DifferenceOf(const Figure& figure, std::span<const SessionRecord> sid
             a.terms[i] -= b.terms[i];
         d.pairedSe = SeOfMean(a.terms);
     }
-    return d;
+    if (!figure.timesEdge) return d;
+    const double scale = edge ? edge->value : 0;
+    return {scale * d.value, std::fabs(scale) * d.pairedSe, std::fabs(scale) * d.unpairedSe};
 }
 
 } // namespace qv::sim

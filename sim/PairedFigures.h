@@ -24,11 +24,17 @@ struct Difference {
     double unpairedSe = 0; // sqrt(se(side)^2 + se(base)^2): two separate studies
 };
 
-// The figure over the sessions of one side.
-Estimate EstimateOf(const Figure& figure, std::span<const SessionRecord> side);
+// The figure over the sessions of one side. A figure times the game's edge is taken at `edge`
+// (its standard error from both); without an edge it is 0 and is not shown.
+Estimate EstimateOf(const Figure& figure, std::span<const SessionRecord> side,
+                    const Estimate* edge = nullptr);
 // The figure of `side` less that of `base`, the two dealt the same sessions (same length, same
-// order).
+// order). The edge is the same for both sides: its error does not enter the difference's.
 Difference DifferenceOf(const Figure& figure, std::span<const SessionRecord> side,
-                        std::span<const SessionRecord> base);
+                        std::span<const SessionRecord> base, const Estimate* edge = nullptr);
+// Whether the figure can be shown: a figure times the edge needs the edge.
+inline bool Shown(const Figure& figure, const Estimate* edge) {
+    return !figure.timesEdge || edge != nullptr;
+}
 
 } // namespace qv::sim

@@ -2,6 +2,7 @@
 #include "RunSetup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <thread>
 
@@ -94,6 +95,27 @@ bool RecordsFit(std::uint64_t sessions, double bytesPerSession, const char* advi
     err << "quorvane-sim: " << sessions << " sessions need " << std::fixed << std::setprecision(1)
         << needed / 1e9 << " GB for their records, more than half of this machine's "
         << memory / 1e9 << " GB; " << advice << "\n";
+    return false;
+}
+
+double StudyBytes(std::uint64_t sessions, std::size_t sides) {
+    return kStudyProgramBytes +
+           static_cast<double>(sessions) * static_cast<double>(sides) * kStudyBytesPerSide;
+}
+
+std::uint64_t MostStudySessions(std::size_t sides) {
+    const double perSession =
+        static_cast<double>(std::max<std::size_t>(sides, 1)) * kStudyBytesPerSide;
+    return static_cast<std::uint64_t>((kStudyMostBytes - kStudyProgramBytes) / perSession);
+}
+
+bool StudyFits(std::uint64_t sessions, std::size_t sides, std::ostream& err) {
+    if (sessions <= MostStudySessions(sides)) return true;
+    err << "A study of " << sessions << " sessions" << (sides > 1 ? " with the comparison" : "")
+        << " would need about " << std::llround(StudyBytes(sessions, sides) / 1e6)
+        << " MB. The Study window studies up to " << MostStudySessions(2)
+        << " sessions with the comparison, " << MostStudySessions(1) << " without, in about "
+        << std::llround(kStudyMostBytes / 1e6) << " MB; study fewer sessions.";
     return false;
 }
 

@@ -40,4 +40,18 @@ unsigned ThreadCount(unsigned asked);
 bool RecordsFit(std::uint64_t sessions, double bytesPerSession, const char* advice,
                 std::ostream& err);
 
+// The memory of a study in the Study window: the program itself, and for each side of each
+// session its record, its bankroll at the fan chart's 101 checkpoints and the copies its figures
+// take. Measured as the largest resident size of the window program (/usr/bin/time -v) for
+// studies of 10 and 100,000 sessions, with and without the comparison (49 MB, and 787 and 801
+// bytes a side), with a margin.
+inline constexpr double kStudyProgramBytes = 56e6;
+inline constexpr double kStudyBytesPerSide = 850;
+inline constexpr double kStudyMostBytes = 200e6;
+double StudyBytes(std::uint64_t sessions, std::size_t sides);
+// The most sessions of that many sides a study holds within kStudyMostBytes.
+std::uint64_t MostStudySessions(std::size_t sides);
+// Whether a study fits in kStudyMostBytes; when it does not, it is said on `err`.
+bool StudyFits(std::uint64_t sessions, std::size_t sides, std::ostream& err);
+
 } // namespace qv::sim

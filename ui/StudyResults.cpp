@@ -6,10 +6,12 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Fonts.h"
 #include "sim/Figures.h"
 #include "sim/PairedFigures.h"
+#include "sim/Verdict.h"
 
 namespace qv::ui {
 
@@ -108,6 +110,15 @@ StudyResults::StudyResults(QWidget* parent) : QWidget(parent) {
         cells_.push_back(row);
     }
     grid->setColumnStretch(0, 1);
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName("Verdict");
+    verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(verdict_, static_cast<int>(rows.size()) + 1, 0, 1, kColumns + 1);
+}
+
+QString StudyResults::Verdict() const {
+    return verdict_->text();
 }
 
 QLabel* StudyResults::Cell(const QString& figure, Column column) const {
@@ -118,6 +129,7 @@ void StudyResults::Clear() {
     for (auto& row : cells_)
         for (QLabel* cell : row)
             cell->clear();
+    verdict_->clear();
 }
 
 void StudyResults::ShowLive(std::uint64_t ruined, std::uint64_t sessions) {
@@ -143,17 +155,25 @@ void StudyResults::Show(const std::vector<sim::SessionRecord>& system,
         cells_[row][kSystem]->setText("no upper stop limit");
     }
     flatTitle_->setEnabled(!flat.empty());
+    if (!flat.empty())
+        verdict_->setText(QString::fromStdString(sim::VerdictOf(
+            sim::VerdictFiguresOf("the system", system, "flat betting", flat, true))));
 }
 
 void StudyResults::ShowCompared(int row, const std::vector<sim::SessionRecord>& system,
                                 const std::vector<sim::SessionRecord>& flat) {
     const sim::Figure& f = *Rows()[row].figure;
-    const sim::Estimate s = sim::EstimateOf(f, system);
+    // The game's edge is flat betting's result per money bet.
+    std::optional<sim::Estimate> edge;
+    if (!flat.empty()) edge = sim::EstimateOf(*sim::FindFigure("result_per_money_bet"), flat);
+    const sim::Estimate* at = edge ? &*edge : nullptr;
+    if (!sim::Shown(f, at)) return;
+    const sim::Estimate s = sim::EstimateOf(f, system, at);
     cells_[row][kSystem]->setText(WithSe(f.unit, s.value, s.se));
     if (flat.empty()) return;
-    const sim::Estimate b = sim::EstimateOf(f, flat);
+    const sim::Estimate b = sim::EstimateOf(f, flat, at);
     cells_[row][kFlat]->setText(WithSe(f.unit, b.value, b.se));
-    const sim::Difference d = sim::DifferenceOf(f, system, flat);
+    const sim::Difference d = sim::DifferenceOf(f, system, flat, at);
     cells_[row][kDifference]->setText(WithSe(f.unit, d.value, d.pairedSe, true));
     cells_[row][kUnpaired]->setText(Figure(f.unit, d.unpairedSe));
 }

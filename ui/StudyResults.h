@@ -32,6 +32,8 @@ public:
     void Clear();
 
     QLabel* Cell(const QString& figure, Column column) const;
+    // The verdict of the comparison under the table; empty without one.
+    QString Verdict() const;
 
 private:
     void ShowCompared(int row, const std::vector<sim::SessionRecord>& system,
@@ -42,6 +44,7 @@ private:
 
     std::vector<std::vector<QLabel*>> cells_; // by row, then column
     QLabel* flatTitle_ = nullptr;
+    QLabel* verdict_ = nullptr; // the comparison in plain words
 };
 
 } // namespace qv::ui

@@ -79,11 +79,10 @@ void TStudy::StartClick() {
     plan.sessions = static_cast<std::uint64_t>(sessions_->value());
     plan.threads = sim::ThreadCount(0);
     plan.checkpoints = kCheckpoints;
+    plan.floor = floor_->isChecked();
     std::ostringstream error;
-    const double bytes = static_cast<double>(plan.sides.size()) *
-                         (sizeof(sim::SessionRecord) + (kCheckpoints + 1) * sizeof(float));
     if (!sim::CheckChart(settings_, plan.dataDir, rules_, error) ||
-        !sim::RecordsFit(plan.sessions, bytes, "study fewer sessions", error)) {
+        !sim::StudyFits(plan.sessions, plan.sides.size(), error)) {
         ShowError(QString::fromStdString(error.str()).remove("quorvane-sim: ").trimmed());
         return;
     }
@@ -226,9 +225,10 @@ QString TStudy::Command() const {
                                .arg(run_->Finished())
                                .arg(plan.deals)
                                .arg(static_cast<qulonglong>(plan.seed));
-    text += "quorvane-sim run " + Quoted(file) + common;
+    const QString floor = plan.floor ? "" : " --no-floor";
+    text += "quorvane-sim run " + Quoted(file) + common + floor;
     if (plan.sides.size() > 1)
-        text += "\nquorvane-sim compare " + Quoted(file) + " --flat" + common;
+        text += "\nquorvane-sim compare " + Quoted(file) + " --flat" + common + floor;
     return text;
 }
 
@@ -242,12 +242,15 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     report.header.rules = rules_;
     report.header.seed = plan.seed;
     report.header.dealsPerSession = plan.deals;
+    report.header.floor = plan.floor;
     report.sessions = run_->Records(0);
     std::ostringstream text;
     if (plan.sides.size() == 1) {
         sim::WriteJsonReport(text, report);
     } else {
         sim::Comparison c{plan.seed, plan.deals, plan.sessions, {}, 1};
+        c.floor = plan.floor;
+        c.baseIsFlat = true;
         for (std::size_t i = 0; i < plan.sides.size(); ++i)
             c.sides.push_back({plan.sides[i].name, rules_, sim::OptionsHash(plan.sides[i].settings),
                                run_->Records(i)});

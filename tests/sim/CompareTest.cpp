@@ -58,6 +58,10 @@ TEST_F(Compare, SidesThatDealAlikeDifferByExactlyNothing) {
         EXPECT_EQ(sides[0].at("signature"), sides[1].at("signature"));
         const auto& difference = doc.at("differences").at(0);
         for (const Figure* f : ComparedFigures()) {
+            // Two files give no edge: the expected result at the edge is not shown.
+            const bool shown = difference.contains(std::string(f->key));
+            EXPECT_EQ(shown, !f->timesEdge || files[1] == "--flat") << f->key;
+            if (!shown) continue;
             const auto& d = difference.at(std::string(f->key));
             EXPECT_EQ(d.at("difference").get<double>(), 0.0) << f->key << " " << files[1];
             EXPECT_EQ(d.at("paired_se").get<double>(), 0.0) << f->key << " " << files[1];
@@ -66,7 +70,10 @@ TEST_F(Compare, SidesThatDealAlikeDifferByExactlyNothing) {
 }
 
 TEST_F(Compare, AProgressionMeetsTheCardsOfFlatBettingAndPairingIsMorePrecise) {
-    CompareRun run(TwoSides(test::Martingale(), Flat(test::Martingale()), 200, 3000));
+    // Both bet on below zero, so that both play every deal.
+    ComparePlan plan = TwoSides(test::Martingale(), Flat(test::Martingale()), 200, 3000);
+    plan.floor = false;
+    CompareRun run(std::move(plan));
     run.Run();
     ASSERT_EQ(run.Finished(), 200u);
     const auto system = run.Records(0);

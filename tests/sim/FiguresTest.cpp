@@ -104,6 +104,7 @@ TEST(Figures, EveryReportListsTheFiguresOfTheTable) {
     Comparison c;
     c.sides = {{"a", "6sdn", 1, report.sessions}, {"b", "6sdn", 2, report.sessions}};
     c.sides[1].sessions[0].finalBankroll = -100;
+    c.baseIsFlat = true; // the edge is known: every compared figure is shown
     std::ostringstream compareJson, compareText;
     WriteCompareJson(compareJson, c);
     WriteCompareText(compareText, c);

@@ -144,6 +144,18 @@ TEST(Merge, RefusesOverlapsAndOtherTestsAndNotesGaps) {
     EXPECT_FALSE(MergeReports({{"a", SampleReport(0, 4)}, {"b", otherOptions}}, error, notes));
     EXPECT_NE(error.find("settings differ"), std::string::npos) << error;
 
+    // A report that does not say it had the floor was dealt by a version that bet on below
+    // zero: it does not merge with one that had it.
+    std::string older = Json(SampleReport(4, 2));
+    const std::string floorLine = "\n  \"floor\": true,";
+    ASSERT_NE(older.find(floorLine), std::string::npos);
+    older.erase(older.find(floorLine), floorLine.size());
+    const auto read = ReadJsonReport(older, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_FALSE(read->header.floor);
+    EXPECT_FALSE(MergeReports({{"a", SampleReport(0, 4)}, {"b", *read}}, error, notes));
+    EXPECT_NE(error.find("could not cover the next bet"), std::string::npos) << error;
+
     const auto gappy =
         MergeReports({{"a", SampleReport(0, 2)}, {"b", SampleReport(5, 1)}}, error, notes);
     ASSERT_TRUE(gappy);
@@ -170,7 +182,7 @@ TEST(ReportJson, RefusesImpossibleRecords) {
     const Case cases[] = {
         {replaced("\"deals\": 1000,", "\"deals\": 18446744073709551615,"),
          "session 0: \"deals\" 18446744073709551615 is more than the 5000 deals"},
-        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 50: session 0: \"wins\" 1430"},
+        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 53: session 0: \"wins\" 1430"},
         {replaced("\"losses\": 480,", "\"losses\": 18446744073709551615,"),
          "session 0: \"losses\" 18446744073709551615 and \"wins\" 430 are more than"},
         {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1e308,"),
