@@ -85,7 +85,8 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     setObjectName("Study");
     setWindowTitle("Study");
     setModal(false);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    // A normal window, as the table is: either comes above the other when clicked.
+    setWindowFlags(kNormalWindow);
     setSizeGripEnabled(true);
     SetCentredOnScreen(false);
     setFont(SansFont(12));

@@ -41,6 +41,7 @@ TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
     : Window(parent), windows_(windows) {
     setWindowTitle("Quorvane");
     setObjectName("Form1");
+    setWindowFlags(kNormalWindow); // the Study beside it can come above it, and go below
     BuildClientArea();
     BuildTopBars();
     BuildTrackingPanel();

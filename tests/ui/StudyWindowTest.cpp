@@ -277,6 +277,9 @@ TEST_F(StudyWindow, LeavesTheTableAndItsStopInReach) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
     EXPECT_EQ(study->windowHandle()->transientParent(), nullptr);
     EXPECT_FALSE(study->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Both normal windows: a window manager keeps a dialog above the program's other windows.
+    EXPECT_EQ(study->windowType(), Qt::Window);
+    EXPECT_EQ(form->windowType(), Qt::Window);
     EXPECT_FALSE(study->isModal());
     QTimer::singleShot(300, form->AutoBtn(),
                        [this] { QTest::mouseClick(form->AutoBtn(), Qt::LeftButton); });
