@@ -24,6 +24,26 @@ double NiceStep(double span, int parts) {
     return nice * magnitude;
 }
 
+// A sample of the series drawn in text: a block of a band's colour (as it shows on white), or
+// a short line of a line's colour and dashes.
+QString Sample(const QAbstractSeries* series) {
+    if (const auto* band = qobject_cast<const QAreaSeries*>(series)) {
+        const QColor c = band->brush().color();
+        const double a = c.alphaF();
+        const QColor onWhite = QColor::fromRgbF(static_cast<float>(c.redF() * a + 1 - a),
+                                                static_cast<float>(c.greenF() * a + 1 - a),
+                                                static_cast<float>(c.blueF() * a + 1 - a));
+        return QString("<span style=\"color:%1\">\u2588\u2588</span>").arg(onWhite.name());
+    }
+    const auto* line = qobject_cast<const QLineSeries*>(series);
+    if (!line) return {};
+    const Qt::PenStyle style = line->pen().style();
+    const QString dash = style == Qt::DashLine  ? QString("\u254d\u254d")
+                         : style == Qt::DotLine ? QString("\u2505\u2505")
+                                                : QString("\u2501\u2501");
+    return QString("<span style=\"color:%1\">%2</span>").arg(line->pen().color().name(), dash);
+}
+
 } // namespace
 
 // The axis lays out its ticks at each change; the range and the step are changed in the order
@@ -66,6 +86,15 @@ QAreaSeries* AddBand(QChart* chart, const QString& name, const QColor& color) {
     band->setBrush(color);
     chart->addSeries(band);
     return band;
+}
+
+QString LegendText(const QChart* chart) {
+    QStringList entries;
+    for (const QAbstractSeries* series : chart->series())
+        if (series->isVisible() && !series->name().isEmpty())
+            entries << Sample(series) + "&nbsp;" +
+                           series->name().toHtmlEscaped().replace(" ", "&nbsp;");
+    return entries.join(" &nbsp; ");
 }
 
 void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {

@@ -27,5 +27,8 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& color, qr
 // A band between two lines, filled with the colour.
 QAreaSeries* AddBand(QChart* chart, const QString& name, const QColor& color);
 void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown);
+// A legend of the chart's visible series as rich text for a label that wraps: a sample of each
+// line or band and its name, never broken between them.
+QString LegendText(const QChart* chart);
 
 } // namespace qv::ui

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "AboutBox.h"
 #include "ChartsWindow.h"
@@ -125,16 +126,25 @@ int BenchStudy(TForm1& form, const StartOptions& options) {
     const int deals = options.deals > 0 ? options.deals : 10000;
     study.findChild<QSpinBox*>("Deals")->setValue(deals);
     study.findChild<QCheckBox*>("CompareFlat")->setChecked(!options.benchAlone);
+    if (options.seeded) // the same sessions as quorvane-sim with that seed
+        study.findChild<QLineEdit*>("Seed")->setText(QString::number(options.seed));
     study.SetLiveUpdates(!options.benchQuiet);
     ProcessMessages();
+    // The processor time of the whole program while the study runs, its window's included.
+    const std::clock_t cpuBefore = std::clock();
     study.StartClick();
     while (study.Running()) {
         ProcessMessages();
         Wait(5);
     }
-    std::printf("study of %d sessions of %d deals%s%s: %.2f M deals/s\n", options.benchStudy, deals,
-                options.benchAlone ? "" : " and flat betting",
-                options.benchQuiet ? ", no live updates" : "", study.DealsPerSecond() / 1e6);
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    const double perCpuSecond =
+        cpuSeconds > 0 ? study.DealsPerSecond() * study.Seconds() / cpuSeconds : 0;
+    std::printf("study of %d sessions of %d deals%s%s: %.2f M deals/s, %.2f M deals per "
+                "processor second\n",
+                options.benchStudy, deals, options.benchAlone ? "" : " and flat betting",
+                options.benchQuiet ? ", no live updates" : "", study.DealsPerSecond() / 1e6,
+                perCpuSecond / 1e6);
     return 0;
 }
 

@@ -39,7 +39,8 @@ int RunProgram(QApplication& app, const StartOptions& options) {
     TTracking tracking;
     windows.Tracking = &tracking;
 
-    splash.SetStart([&form] { form.ShuffleAndStart(true); });
+    // The table is not modal: the Study beside it takes clicks and keys as it does.
+    splash.SetStart([&form] { form.ShuffleAndStart(false); });
     if (!options.snapshot.empty()) return SaveSnapshot(windows, options);
     if (options.benchDeals > 0 || options.benchSeconds > 0)
         return BenchAutomaticRun(form, options.benchDeals, options.benchSeconds);

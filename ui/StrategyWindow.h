@@ -50,6 +50,10 @@ public:
     // The settings the controls and the other windows' records make, as an options file
     // holds them.
     SettingsImage SettingsFromControls() const;
+    // The options file last opened or saved under a name of the user's (a system's file
+    // included), as an absolute path; empty when there was none. The controls may have been
+    // changed since.
+    const QString& LastFile() const { return lastFile_; }
 
     // --- handlers ---
     void BitBtn1Click();
@@ -123,10 +127,12 @@ private:
     void WriteRecords(std::ostream& out) const;
     void ReadRecords(std::istream& in);
     QString DefaultFile() const;
+    void RememberFile(const QString& fileName);
 
     AppWindows& windows_;
     bool saveOnClose_ = true;
     bool checkingPen_ = false;
+    QString lastFile_;
 };
 
 } // namespace qv::ui

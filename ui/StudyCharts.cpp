@@ -4,17 +4,19 @@
 #include <QAreaSeries>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
+#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "ChartParts.h"
 #include "Fonts.h"
-#include "Pictures.h"
 #include "options/TestSetup.h"
 #include "sim/Histogram.h"
 
@@ -64,8 +66,21 @@ StudyCharts::StudyCharts(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(histogramView_, 1);
-    row->addWidget(fanView_, 1);
+    for (auto [view, legend, name] :
+         {std::tuple{histogramView_, &histogramLegend_, "HistogramLegend"},
+          std::tuple{fanView_, &fanLegend_, "FanLegend"}}) {
+        *legend = new QLabel(this);
+        (*legend)->setObjectName(name);
+        (*legend)->setWordWrap(true);
+        (*legend)->setTextFormat(Qt::RichText);
+        (*legend)->setFont(SansFont(11));
+        (*legend)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->addWidget(view, 1);
+        column->addWidget(*legend);
+        row->addLayout(column, 1);
+    }
     Clear();
 }
 
@@ -80,8 +95,7 @@ StudyCharts::Chart StudyCharts::MakeChart(const QString& title, const QString& x
     titleFont.setBold(true);
     c.chart->setTitleFont(titleFont);
     c.chart->setTitle(title);
-    c.chart->legend()->setAlignment(Qt::AlignBottom);
-    c.chart->legend()->setFont(SansFont(11));
+    c.chart->legend()->hide(); // the label under the chart wraps where this one cuts short
     c.x = new QValueAxis;
     c.x->setTitleText(xTitle);
     c.y = new QValueAxis;
@@ -139,6 +153,15 @@ void StudyCharts::BuildFan() {
     fanView_ = MakeView(fan_.chart, "FanChart");
 }
 
+void StudyCharts::ShowOrBlank(const Chart& c, QLabel* legend, bool drawn) {
+    c.x->setVisible(drawn);
+    c.y->setVisible(drawn);
+    if (!drawn)
+        for (QAbstractSeries* series : c.chart->series())
+            series->setVisible(false);
+    legend->setText(drawn ? LegendText(c.chart) : QString());
+}
+
 void StudyCharts::Clear() {
     DrawHistogram({}, {}, {});
     DrawFan({}, {}, {});
@@ -156,17 +179,16 @@ void StudyCharts::MarkLevels(const Chart& c, QLineSeries* const lines[3], const 
         else
             lines[i]->replace({QPointF(c.x->min(), v), QPointF(c.x->max(), v)});
         lines[i]->setVisible(shown);
-        ShowInLegend(c.chart, lines[i], shown);
     }
 }
 
 void StudyCharts::DrawHistogram(std::span<const double> system, std::span<const double> flat,
                                 const StudyLevels& levels) {
     const Bins bins = MakeBins(system, flat, levels.start);
+    systemBars_->setVisible(!system.empty());
     systemBars_->upperSeries()->replace(Steps(bins, bins.system));
     flatBars_->replace(Steps(bins, bins.flat));
     flatBars_->setVisible(!flat.empty());
-    ShowInLegend(histogram_.chart, flatBars_, !flat.empty());
     int most = 1;
     for (const auto* counts : {&bins.system, &bins.flat})
         for (int c : *counts)
@@ -182,6 +204,7 @@ void StudyCharts::DrawHistogram(std::span<const double> system, std::span<const 
     SetTicks(histogram_.x, low - margin, high + margin, 6, 0.01);
     SetTicks(histogram_.y, 0, most * 1.08, 5, 1);
     MarkLevels(histogram_, histogramLevels_, levels, true);
+    ShowOrBlank(histogram_, histogramLegend_, !system.empty());
 }
 
 void StudyCharts::DrawFan(const std::vector<sim::FanPoint>& system,
@@ -208,9 +231,11 @@ void StudyCharts::DrawFan(const std::vector<sim::FanPoint>& system,
     innerBand_->upperSeries()->replace(p75);
     innerBand_->lowerSeries()->replace(p25);
     median_->replace(p50);
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{outerBand_, innerBand_, median_})
+        series->setVisible(!system.empty());
     flatMedian_->replace(flat50);
     flatMedian_->setVisible(!flat.empty());
-    ShowInLegend(fan_.chart, flatMedian_, !flat.empty());
     for (const std::optional<double>& level : {levels.upper, levels.lower})
         if (level) {
             low = std::min(low, *level);
@@ -220,10 +245,7 @@ void StudyCharts::DrawFan(const std::vector<sim::FanPoint>& system,
     SetTicks(fan_.x, 0, deals, 5, 1);
     SetTicks(fan_.y, low - margin, high + margin, 6, 0.01);
     MarkLevels(fan_, fanLevels_, levels, false);
-}
-
-bool StudyCharts::SavePicture(const QString& fileName) {
-    return WritePictureFile(grab().toImage(), fileName, "PNG").isEmpty();
+    ShowOrBlank(fan_, fanLegend_, !system.empty());
 }
 
 } // namespace qv::ui

@@ -3,7 +3,8 @@
 // The two charts of a study: the histogram of the sessions' final bankrolls, and the fan chart
 // of their bankroll over the deals (the median, and the bands holding the middle half and the
 // middle 90 % of the sessions). Flat betting on the same cards is drawn beside the system
-// when the study compares them; the starting bankroll and the stop limits are marked.
+// when the study compares them; the starting bankroll and the stop limits are marked. They are
+// drawn again as the sessions finish, and stay blank until the first have.
 
 #include <QWidget>
 #include <optional>
@@ -15,6 +16,7 @@
 class QAreaSeries;
 class QChart;
 class QChartView;
+class QLabel;
 class QLineSeries;
 class QValueAxis;
 
@@ -45,11 +47,10 @@ public:
                  const StudyLevels& levels);
     void Clear();
 
-    // The picture of both charts, side by side.
-    bool SavePicture(const QString& fileName);
-
     QChartView* HistogramView() const { return histogramView_; }
     QChartView* FanView() const { return fanView_; }
+    QLabel* HistogramLegend() const { return histogramLegend_; }
+    QLabel* FanLegend() const { return fanLegend_; }
 
 private:
     struct Chart {
@@ -63,6 +64,8 @@ private:
     void BuildFan();
     void MarkLevels(const Chart& chart, QLineSeries* const lines[3], const StudyLevels& levels,
                     bool vertical);
+    // Before the first sessions a chart is blank: no axes, no lines, no legend.
+    static void ShowOrBlank(const Chart& chart, QLabel* legend, bool drawn);
 
     Chart histogram_;
     QAreaSeries* systemBars_ = nullptr;
@@ -76,6 +79,9 @@ private:
     QLineSeries* fanLevels_[3] = {};
     QChartView* histogramView_ = nullptr;
     QChartView* fanView_ = nullptr;
+    // Under each chart, a legend that wraps rather than cutting its names short.
+    QLabel* histogramLegend_ = nullptr;
+    QLabel* fanLegend_ = nullptr;
 };
 
 } // namespace qv::ui

@@ -49,6 +49,7 @@ namespace {
 
 constexpr int kPollMs = 100;
 
+// The settings that matter to a study, in words.
 QString Describe(const TestSetup& setup) {
     const int players = setup.players;
     const StudyLevels levels = LevelsOf(setup);
@@ -62,11 +63,20 @@ QString Describe(const TestSetup& setup) {
     if (start.ProgOn) betting << "progression";
     if (start.BTOn) betting << "bet tracking";
     if (start.WLOn) betting << "win/loss tracking";
-    return QString("The table's settings: rules %1, %2 %3, bankroll %4, unit %5, %6, %7.")
+    return QString("rules %1, %2 %3, bankroll %4, unit %5, %6, %7")
         .arg(QString::fromStdString(setup.RulesName()))
         .arg(players)
         .arg(players == 1 ? "player" : "players", Money(start.StartBankRoll), Money(start.UnitSize),
              betting.isEmpty() ? QString("flat bets") : betting.join(", ") + " on", limits);
+}
+
+// Whether the file holds exactly those settings, byte for byte.
+bool HoldsExactly(const QString& path, const SettingsImage& settings) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(static_cast<qint64>(settings.bytes.size()) + 1);
+    return bytes == QByteArray(reinterpret_cast<const char*>(settings.bytes.data()),
+                               static_cast<qsizetype>(settings.bytes.size()));
 }
 
 } // namespace
@@ -75,7 +85,8 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     setObjectName("Study");
     setWindowTitle("Study");
     setModal(false);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    // A normal window, as the table is: either comes above the other when clicked.
+    setWindowFlags(kNormalWindow);
     setSizeGripEnabled(true);
     SetCentredOnScreen(false);
     setFont(SansFont(12));
@@ -83,10 +94,17 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(8);
-    settingsLine_ = new QLabel(this);
-    settingsLine_->setObjectName("Settings");
-    settingsLine_->setWordWrap(true);
-    layout->addWidget(settingsLine_);
+    heading_ = new QLabel(this);
+    heading_->setObjectName("Settings");
+    heading_->setWordWrap(true);
+    layout->addWidget(heading_);
+    staleNote_ = new QLabel(this);
+    staleNote_->setObjectName("Stale");
+    staleNote_->setWordWrap(true);
+    staleNote_->setStyleSheet("QLabel { background: #fff3c4; border: 1px solid #d9a400; "
+                              "padding: 4px; }");
+    staleNote_->hide();
+    layout->addWidget(staleNote_);
     layout->addWidget(BuildInputs());
     layout->addWidget(BuildProgress());
     // The figures, the charts and the commands scroll on a screen too small for them; the
@@ -156,11 +174,11 @@ QWidget* TStudy::BuildInputs() {
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), seed_));
     seed_->setMinimumWidth(170);
     addField("S&eed", seed_);
-    auto* newSeed = new QPushButton("&New Seed", box);
-    newSeed->setObjectName("NewSeed");
-    newSeed->setAutoDefault(false);
-    connect(newSeed, &QPushButton::clicked, this, Handler([this] { NewSeedClick(); }));
-    row->addWidget(newSeed);
+    newSeed_ = new QPushButton("&New Seed", box);
+    newSeed_->setObjectName("NewSeed");
+    newSeed_->setAutoDefault(false);
+    connect(newSeed_, &QPushButton::clicked, this, Handler([this] { NewSeedClick(); }));
+    row->addWidget(newSeed_);
     row->addStretch(1);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -226,20 +244,70 @@ QWidget* TStudy::BuildButtons() {
     return box;
 }
 
-void TStudy::TakeSettings(const SettingsImage& settings, const QString& dataFolder) {
+void TStudy::TakeSettings(const SettingsImage& settings, const QString& dataFolder,
+                          const QString& sourceFile) {
     settings_ = settings;
     dataFolder_ = dataFolder;
-    settingsLine_->setText(Describe(TestSetup::Of(settings_)));
+    sourceFile_ = sourceFile;
+    ShowHeading();
+}
+
+// The system the settings are: the options file they came from, when it holds exactly them.
+QString TStudy::SystemName() const {
+    return HoldsExactly(sourceFile_, settings_) ? QFileInfo(sourceFile_).fileName()
+                                                : QString("your settings");
+}
+
+bool TStudy::Stale() const {
+    return run_ && (run_->Plan().sides.front().settings.bytes != settings_.bytes ||
+                    QDir(dataFolder_) != StudiedFolder());
+}
+
+// The heading says what the results are of; before the first study, what Start studies.
+// Results of other settings than the table's are marked as such.
+void TStudy::ShowHeading() {
+    const QString next = SystemName() + " (" + Describe(TestSetup::Of(settings_)) + ")";
+    if (!run_) {
+        heading_->setText("Next study: " + next + ".");
+        staleNote_->hide();
+        return;
+    }
+    heading_->setText(QString("Study of %1, seed %2: %3.")
+                          .arg(dealtSystem_)
+                          .arg(static_cast<qulonglong>(run_->Plan().seed))
+                          .arg(dealtSettings_));
+    staleNote_->setText("These results are of earlier settings. The table now tests " + next +
+                        ": press Start to study them.");
+    staleNote_->setVisible(Stale());
+    if (!Running() && run_->Finished() > 0) command_->setText(Command());
+}
+
+// What a study deals, named as it is when it starts: nothing read later changes it.
+void TStudy::CopyDealt() {
+    dealtSystem_ = SystemName();
+    dealtSettings_ = Describe(TestSetup::Of(settings_));
+    const QString defaultFile = QDir(dataFolder_).absoluteFilePath(kDefaultOptionsFile);
+    dealtFile_ = HoldsExactly(sourceFile_, settings_)   ? sourceFile_
+                 : HoldsExactly(defaultFile, settings_) ? defaultFile
+                                                        : QString();
+}
+
+// The options file that held the settings studied when the study started, while it still
+// holds exactly them; empty otherwise.
+QString TStudy::DealtFile() const {
+    return HoldsExactly(dealtFile_, Studied()) ? dealtFile_ : QString();
 }
 
 void TStudy::NewSeedClick() {
+    if (Running()) return; // the seed of a running study stays as it is
     seed_->setText(QString::number(static_cast<qulonglong>(ClockSeed())));
 }
 
 void TStudy::SetRunning(bool running) {
     start_->setEnabled(!running);
     stop_->setEnabled(running);
-    for (QWidget* w : std::initializer_list<QWidget*>{sessions_, deals_, seed_, compare_, floor_})
+    for (QWidget* w : std::initializer_list<QWidget*>{sessions_, deals_, seed_, newSeed_, compare_,
+                                                     floor_})
         w->setEnabled(!running);
     const bool results = !running && run_ && run_->Finished() > 0;
     saveReport_->setEnabled(results);

@@ -6,7 +6,13 @@
 // flat betting dealt the same sessions with the same seeds (so the same cards), with the
 // paired difference of every figure. The window is modeless and stays responsive while the
 // study runs in worker threads; Stop ends it at once, keeping the sessions finished.
+//
+// Everything shown of a study (the heading, figures, charts, command lines, saved report and
+// picture) is of the settings and seed it dealt, copied when it started. Settings the table
+// takes afterwards are for the next study: until then the results are marked as of earlier
+// settings.
 
+#include <QImage>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -18,6 +24,7 @@
 #include "ui/Window.h"
 
 class QCheckBox;
+class QDir;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -40,9 +47,12 @@ public:
     explicit TStudy(QWidget* parent = nullptr);
     ~TStudy() override;
 
-    // The settings the next study deals: a copy of what the table is testing, and the data
-    // folder whose strategy charts (and default options file) it plays by.
-    void TakeSettings(const SettingsImage& settings, const QString& dataFolder);
+    // The settings the next study deals: a copy of what the table is testing, the data
+    // folder whose strategy charts (and default options file) it plays by, and the options
+    // file they were last taken from (named as the system studied when it holds exactly
+    // them; empty for none).
+    void TakeSettings(const SettingsImage& settings, const QString& dataFolder,
+                      const QString& sourceFile = {});
 
     // Handlers.
     void StartClick();
@@ -58,10 +68,15 @@ public:
     // could not be written (an earlier file of that name is then left as it was).
     // False, with what went wrong in error when asked, when the report was not saved.
     bool SaveReport(const QString& fileName, std::string* error = nullptr) const;
+    // The picture of the last study: its title, system, settings and seed over both charts.
+    QImage Picture() const;
+    // Whether the results shown are of other settings than those the table now tests.
+    bool Stale() const;
     // Whether a study shows what it has done so far while it runs (benchmarks turn it off).
     void SetLiveUpdates(bool on) { liveUpdates_ = on; }
     // The deals per second of the last study, from its start to its end.
     double DealsPerSecond() const { return dealsPerSecond_; }
+    double Seconds() const { return seconds_; }
 
     StudyResults* Results() const { return results_; }
     StudyCharts* Charts() const { return charts_; }
@@ -75,17 +90,29 @@ private:
     QWidget* BuildButtons();
     void Poll();
     void ShowProgress();
+    void ShowLive();
     void Finish();
     void ShowResults();
+    void DrawCharts(std::uint64_t sessions);
+    void ShowHeading();
+    QString SystemName() const;
+    void CopyDealt();
     void SetRunning(bool running);
     const SettingsImage& Studied() const;
-    class QDir StudiedFolder() const;
-    QString OptionsFileOfSettings() const;
+    QDir StudiedFolder() const;
+    QString DealtFile() const;
     QString Command() const;
+    QString SettingsText() const;
     bool ReadInputs(std::uint64_t& seed);
 
     SettingsImage settings_;
     QString dataFolder_;
+    QString sourceFile_;
+    // Of the study shown, copied at its start: the system's name ("your settings" when no
+    // options file held them), the file that held them, and the words of its settings.
+    QString dealtSystem_;
+    QString dealtFile_;
+    QString dealtSettings_;
     std::unique_ptr<sim::CompareRun> run_;
     std::thread worker_;
     std::atomic<bool> workerDone_{false};
@@ -95,12 +122,18 @@ private:
     bool liveUpdates_ = true;
     std::uint64_t liveSeen_ = 0;
     std::uint64_t liveRuined_ = 0;
+    // The charts are drawn as the study runs: at least every second, less often when a
+    // drawing takes long (so it never takes more than a tenth of the window's time).
+    std::chrono::steady_clock::time_point lastDrawn_;
+    std::chrono::steady_clock::duration drawEvery_{};
     std::string rules_;
 
-    QLabel* settingsLine_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* staleNote_ = nullptr;
     QSpinBox* sessions_ = nullptr;
     QSpinBox* deals_ = nullptr;
     QLineEdit* seed_ = nullptr;
+    QPushButton* newSeed_ = nullptr;
     QCheckBox* compare_ = nullptr;
     QCheckBox* floor_ = nullptr;
     QPushButton* start_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +17,8 @@
 #include <thread>
 
 #include "ChartParts.h"
+#include "Fonts.h"
+#include "Pictures.h"
 #include "StudyCharts.h"
 #include "StudyResults.h"
 #include "StudyWindow.h"
@@ -60,6 +63,34 @@ QString Quoted(const QString& path) {
 
 const char* kSystemName = "the table's settings";
 
+// The picture's heading: a title line, then lines of text.
+QImage WithHeading(const QImage& charts, const QStringList& lines) {
+    QFont title = SansFont(15);
+    title.setBold(true);
+    const QFont text = SansFont(12);
+    constexpr int kMargin = 12;
+    const int width = std::max(charts.width(), 640);
+    const QRect room(kMargin, 0, width - 2 * kMargin, 10000);
+    int height = kMargin;
+    std::vector<QRect> places;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRect r =
+            QFontMetrics(i == 0 ? title : text).boundingRect(room, Qt::TextWordWrap, lines[i]);
+        places.push_back(r.translated(0, height));
+        height += r.height() + 4;
+    }
+    QImage picture(width, height + kMargin + charts.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        painter.setFont(i == 0 ? title : text);
+        painter.drawText(places[static_cast<std::size_t>(i)], Qt::TextWordWrap, lines[i]);
+    }
+    painter.drawImage(0, height + kMargin, charts);
+    return picture;
+}
+
 } // namespace
 
 void TStudy::StartClick() {
@@ -88,7 +119,10 @@ void TStudy::StartClick() {
     }
     run_.reset();
     run_ = std::make_unique<sim::CompareRun>(std::move(plan));
+    CopyDealt();
     liveSeen_ = liveRuined_ = 0;
+    lastDrawn_ = {};
+    drawEvery_ = std::chrono::seconds(1);
     results_->Clear();
     charts_->Clear();
     command_->clear();
@@ -99,6 +133,7 @@ void TStudy::StartClick() {
         workerDone_ = true;
     });
     SetRunning(true);
+    ShowHeading();
     ShowProgress();
     poll_->start();
 }
@@ -129,12 +164,22 @@ void TStudy::Poll() {
         return;
     }
     ShowProgress();
-    if (!liveUpdates_) return;
-    // The bust rate of the sessions finished so far: only the new ones are read.
+    if (liveUpdates_) ShowLive();
+}
+
+// The bust rate and the charts of the sessions finished so far.
+void TStudy::ShowLive() {
     const std::uint64_t finished = run_->Finished();
-    for (; liveSeen_ < finished; ++liveSeen_)
+    const std::uint64_t drawn = liveSeen_;
+    for (; liveSeen_ < finished; ++liveSeen_) // only the new ones are read
         liveRuined_ += run_->Record(0, liveSeen_).Ruined();
     results_->ShowLive(liveRuined_, liveSeen_);
+    const auto now = std::chrono::steady_clock::now();
+    if (finished == drawn || now - lastDrawn_ < drawEvery_) return;
+    DrawCharts(finished);
+    lastDrawn_ = std::chrono::steady_clock::now();
+    drawEvery_ = std::max<std::chrono::steady_clock::duration>(std::chrono::seconds(1),
+                                                               10 * (lastDrawn_ - now));
 }
 
 void TStudy::ShowProgress() {
@@ -175,6 +220,7 @@ void TStudy::Finish() {
                          .arg(seconds_, 0, 'f', 1)
                          .arg(Rate(dealsPerSecond_)));
     ShowResults();
+    ShowHeading();
 }
 
 void TStudy::ShowResults() {
@@ -186,38 +232,33 @@ void TStudy::ShowResults() {
         flat ? run_->Records(1) : std::vector<sim::SessionRecord>{};
     const StudyLevels levels = LevelsOf(TestSetup::Of(Studied()));
     results_->Show(system, flatRecords, levels.upper.has_value());
-
-    std::vector<double> systemFinals, flatFinals;
-    for (const auto& r : system)
-        systemFinals.push_back(r.finalBankroll);
-    for (const auto& r : flatRecords)
-        flatFinals.push_back(r.finalBankroll);
-    charts_->DrawHistogram(systemFinals, flatFinals, levels);
-    charts_->DrawFan(sim::FanOf(*run_, 0, n),
-                     flat ? sim::FanOf(*run_, 1, n) : std::vector<sim::FanPoint>{}, levels);
+    DrawCharts(n);
     command_->setText(Command());
 }
 
-// The options file that holds exactly the settings studied: the data folder's default options
-// file, which the options window hands its settings to the table through; empty when the
-// table's settings differ from it.
-QString TStudy::OptionsFileOfSettings() const {
-    const QString path = StudiedFolder().absoluteFilePath(kDefaultOptionsFile);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.read(static_cast<qint64>(Studied().bytes.size()) + 1);
-    const QByteArray ours(reinterpret_cast<const char*>(Studied().bytes.data()),
-                          static_cast<qsizetype>(Studied().bytes.size()));
-    return bytes == ours ? path : QString();
+// Both charts, of the first sessions (those finished, while the study runs).
+void TStudy::DrawCharts(std::uint64_t sessions) {
+    const std::size_t sides = run_->Plan().sides.size();
+    std::vector<double> finals[2];
+    for (std::size_t side = 0; side < std::min<std::size_t>(sides, 2); ++side) {
+        finals[side].reserve(sessions);
+        for (std::uint64_t i = 0; i < sessions; ++i)
+            finals[side].push_back(run_->Record(side, i).finalBankroll);
+    }
+    const StudyLevels levels = LevelsOf(TestSetup::Of(Studied()));
+    charts_->DrawHistogram(finals[0], finals[1], levels);
+    charts_->DrawFan(sim::FanOf(*run_, 0, sessions),
+                     sides > 1 ? sim::FanOf(*run_, 1, sessions) : std::vector<sim::FanPoint>{},
+                     levels);
 }
 
 QString TStudy::Command() const {
     const sim::ComparePlan& plan = run_->Plan();
-    QString file = OptionsFileOfSettings();
+    QString file = DealtFile();
     QString text;
     if (file.isEmpty()) {
-        text = "The table's settings are not those of its options file: save them in the "
-               "options window as SETTINGS.sav, then:\n";
+        text = "No options file holds the settings this study dealt: with them saved in the "
+               "options window as SETTINGS.sav,\n";
         file = "SETTINGS.sav";
     }
     const QString common = QString(" --data %1 --sessions %2 --deals %3 --seed %4")
@@ -236,7 +277,7 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     if (!run_ || run_->Finished() == 0) return false;
     const sim::ComparePlan& plan = run_->Plan();
     sim::Report report;
-    const QString file = OptionsFileOfSettings();
+    const QString file = DealtFile();
     report.header.optionsFile = file.isEmpty() ? kSystemName : file.toStdString();
     report.header.optionsHash = sim::OptionsHash(Studied());
     report.header.rules = rules_;
@@ -274,17 +315,36 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
 void TStudy::SaveReportClick() {
     const QString file =
         AskSaveFileName(this, "Save Report", "study.json", "JSON reports (*.json)", "json");
+    if (file.isEmpty()) return;
     std::string error;
-    if (!file.isEmpty() && !SaveReport(file, &error))
+    if (SaveReport(file, &error))
+        ShowSaved("the report", file);
+    else
         ShowError("The report could not be saved to " + file + ".\n" +
                   QString::fromStdString(error));
+}
+
+QImage TStudy::Picture() const {
+    const sim::ComparePlan& plan = run_->Plan();
+    const QString compared =
+        plan.sides.size() > 1 ? ", beside flat betting on the same cards" : QString();
+    return WithHeading(charts_->grab().toImage(),
+                       {"Quorvane Study of " + dealtSystem_, dealtSettings_ + ".",
+                        QString("%1 sessions of up to %2 deals, seed %3%4.")
+                            .arg(Whole(run_->Finished()), Whole(plan.deals))
+                            .arg(static_cast<qulonglong>(plan.seed))
+                            .arg(compared)});
 }
 
 void TStudy::SavePictureClick() {
     const QString file =
         AskSaveFileName(this, "Save Picture", "study.png", "PNG pictures (*.png)", "png");
-    if (!file.isEmpty() && !charts_->SavePicture(file))
-        ShowError("The picture could not be saved to " + file + ".");
+    if (file.isEmpty()) return;
+    const QString error = WritePictureFile(Picture(), file, "PNG");
+    if (error.isEmpty())
+        ShowSaved("the picture", file);
+    else
+        ShowError("The picture could not be saved to " + file + ".\n" + error);
 }
 
 } // namespace qv::ui

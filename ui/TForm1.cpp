@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "SplashScreen.h"
 #include "StrategyWindow.h"
+#include "StudyWindow.h"
 #include "Toolkit.h"
 #include "TopBar.h"
 #include "engine/NumberFormat.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
     : Window(parent), windows_(windows) {
     setWindowTitle("Quorvane");
     setObjectName("Form1");
+    setWindowFlags(kNormalWindow); // the Study beside it can come above it, and go below
     BuildClientArea();
     BuildTopBars();
     BuildTrackingPanel();
@@ -219,6 +221,7 @@ void TForm1::Strategy1Click() {
     if (Tag() == 0) table_->ReturnData();
     FlushNumbers();
     RefreshGraph();
+    TellStudySettings();
 }
 
 void TForm1::FormClose() {
@@ -226,6 +229,7 @@ void TForm1::FormClose() {
     if (windows_.Strategy && windows_.Strategy->Tag() != 0)
         windows_.Strategy->SaveData(QString::fromLatin1(kDefaultOptionsFile));
     if (windows_.SplashScreen) windows_.SplashScreen->close();
+    if (study_) study_->Close(); // a study in progress stops, keeping what it has done
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

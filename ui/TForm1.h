@@ -26,6 +26,7 @@ class QPushButton;
 namespace qv::ui {
 
 class TopBar;
+class TStudy;
 
 class TForm1 : public Window, public TableView {
     Q_OBJECT
@@ -95,9 +96,7 @@ public:
     }
     // The Study window, for the settings the table is testing (beyond the classic menu).
     void Study1Click();
-    class TStudy* Study() const {
-        return study_;
-    }
+    TStudy* Study() const { return study_.get(); }
     void Tester1Click();
     void NormalPlay1Click();
     void nextbetExit();
@@ -146,6 +145,8 @@ private:
     // Connects a menu item to a handler, the typed bet taken first.
     void OnTrigger(QAction* item, void (TForm1::*handler)());
     void ShowPicture();
+    // Tells an open Study what the table tests now, after anything that may have changed it.
+    void TellStudySettings();
     // Puts a text on a label or edit box at once.
     void WriteCaption(Ctl control, std::string_view text);
     QLabel* AddLabel(Ctl control, QWidget* parent, int x, int y, const QString& caption);
@@ -174,7 +175,8 @@ private:
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
     class TGraph* graph_ = nullptr;
-    class TStudy* study_ = nullptr;
+    // A window of its own beside the table, not kept above it.
+    std::unique_ptr<TStudy> study_;
     // The two bars at the top: per hand, next bet and previous; current and counter.
     std::array<std::unique_ptr<TopBar>, 2> topBars_;
     std::unique_ptr<Table> table_;

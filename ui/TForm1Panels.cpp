@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "GraphWindow.h"
+#include "StrategyWindow.h"
 #include "StudyWindow.h"
 #include "TForm1.h"
 #include "Toolkit.h"
@@ -31,16 +32,24 @@ void TForm1::Graph1Click() {
 }
 
 void TForm1::Study1Click() {
-    if (!study_) study_ = new TStudy(this);
-    // A copy of exactly what the table is testing, and the data folder it reads its charts
-    // from (the working folder, unless the table was given one).
-    const QString folder = table_->DataFolder().empty()
-                               ? QDir::currentPath()
-                               : QString::fromStdString(table_->DataFolder());
-    study_->TakeSettings(table_->Options(), folder);
+    // No parent: the table stays in reach beside it (its STOP, its menu).
+    if (!study_) study_ = std::make_unique<TStudy>();
+    TellStudySettings();
     study_->show();
     study_->raise();
     study_->activateWindow();
+}
+
+void TForm1::TellStudySettings() {
+    if (!study_) return;
+    // A copy of exactly what the table is testing, the data folder it reads its charts from
+    // (the working folder, unless the table was given one), and the file the options window
+    // last took its settings from, which the Study names when it holds them.
+    const QString folder = table_->DataFolder().empty()
+                               ? QDir::currentPath()
+                               : QString::fromStdString(table_->DataFolder());
+    study_->TakeSettings(table_->Options(), folder,
+                         windows_.Strategy ? windows_.Strategy->LastFile() : QString());
 }
 
 void TForm1::RefreshGraph() {
@@ -85,9 +94,10 @@ void TForm1::TWindowClick() {
 }
 
 void TForm1::BitBtn1Click() {
-    table_->BitBtn1Click();
+    table_->BitBtn1Click(); // in Tester mode, a new test from the default options file
     FlushNumbers();
     RefreshGraph();
+    TellStudySettings();
 }
 
 void TForm1::Tester1Click() {

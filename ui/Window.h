@@ -9,6 +9,12 @@ class QAbstractButton;
 
 namespace qv::ui {
 
+// The flags of a window that stands on its own, beside the others rather than above them (a
+// dialog is kept above the program's other windows by the window manager).
+inline constexpr Qt::WindowFlags kNormalWindow =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    Qt::WindowCloseButtonHint;
+
 class Window : public QDialog {
     Q_OBJECT
 public:

@@ -79,4 +79,20 @@ inline QStringList Answering(const QString& file, const std::function<void()>& a
     return texts;
 }
 
+// Answers each modal window as it comes up, once, until the action returns.
+inline void AnsweringEachModal(const std::function<void(QWidget*)>& answer,
+                               const std::function<void()>& action) {
+    QTimer timer;
+    timer.setInterval(10);
+    QWidget* answered = nullptr;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == answered || !modal->isVisible()) return;
+        answered = modal;
+        answer(modal);
+    });
+    timer.start();
+    action();
+}
+
 } // namespace qv::test

@@ -10,13 +10,18 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -29,6 +34,7 @@
 #include "ui/StudyCharts.h"
 #include "ui/StudyResults.h"
 #include "ui/StudyWindow.h"
+#include "ui/SystemsWindow.h"
 #include "ui/Toolkit.h"
 #include <nlohmann/json.hpp>
 
@@ -68,6 +74,25 @@ protected:
         QTest::keyClick(edit, Qt::Key_Tab);
     }
 
+    // "Open a System" on the table's menu, that system chosen and run with "Run Test With New
+    // Settings", as a user does.
+    void OpenSystem(const QString& name) {
+        AnsweringEachModal(
+            [&](QWidget* modal) {
+                if (auto* chooser = qobject_cast<ui::TSystems*>(modal)) {
+                    QListWidget* list = chooser->List();
+                    for (int row = 0; row < list->count(); ++row)
+                        if (list->item(row)->data(Qt::AccessibleTextRole).toString() == name)
+                            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                              list->visualItemRect(list->item(row)).center());
+                    QTest::mouseClick(Find<QPushButton>(chooser, "Open"), Qt::LeftButton);
+                } else if (modal == strategy.get()) {
+                    QTest::mouseClick(strategy->BitBtn1, Qt::LeftButton);
+                }
+            },
+            [&] { Find<QAction>(form.get(), "OpenSystem")->trigger(); });
+    }
+
     static void WaitForEnd(ui::TStudy* study) {
         while (study->Running())
             QTest::qWait(20);
@@ -100,9 +125,25 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
 
         QTemporaryDir dir;
         QString filter;
-        EXPECT_TRUE(
-            ClickAndSaveAs(Find<QPushButton>(study, "SaveReport"), dir.filePath("study"), &filter)
-                .isEmpty());
+        EXPECT_EQ(
+            ClickAndSaveAs(Find<QPushButton>(study, "SaveReport"), dir.filePath("study"), &filter),
+            QStringList{"Saved the report to " + dir.filePath("study.json") + "."});
+        if (floor) { // the picture says what it is of above the charts; a failed save says why
+            EXPECT_EQ(ClickAndSaveAs(Find<QPushButton>(study, "SavePicture"),
+                                     dir.filePath("study"), &filter),
+                      QStringList{"Saved the picture to " + dir.filePath("study.png") + "."});
+            const QImage picture(dir.filePath("study.png"));
+            EXPECT_GT(picture.height(), study->Charts()->height() + 40);
+            EXPECT_EQ(picture.pixel(picture.width() / 2, 0), qRgb(255, 255, 255));
+            ASSERT_TRUE(QFile::setPermissions(dir.filePath("study.png"), QFileDevice::ReadOwner));
+            const QStringList refused = Answering(dir.filePath("study.png"), [study] {
+                QTest::mouseClick(Find<QPushButton>(study, "SavePicture"), Qt::LeftButton);
+            });
+            ASSERT_EQ(refused.size(), 1);
+            EXPECT_TRUE(refused[0].startsWith("The picture could not be saved to " +
+                                              dir.filePath("study.png") + ".\nCannot write"))
+                << refused[0].toStdString();
+        }
         QFile saved(dir.filePath("study.json"));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         report = saved.readAll().toStdString();
@@ -201,9 +242,14 @@ TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
     ASSERT_NE(study, nullptr);
     Type(study, "Sessions", "20000");
     Type(study, "Deals", "20000");
+    Type(study, "Seed", "4242");
     QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
     ASSERT_TRUE(study->Running());
     EXPECT_FALSE(Find<QPushButton>(study, "Start")->isEnabled());
+    // The seed dealt stays in its box: New Seed and typing change nothing while it runs.
+    QTest::mouseClick(Find<QPushButton>(study, "NewSeed"), Qt::LeftButton);
+    QTest::keyClicks(Find<QLineEdit>(study, "Seed"), "99");
+    EXPECT_EQ(Find<QLineEdit>(study, "Seed")->text(), "4242");
     // Live figures: the bust rate of the first sessions shows while the study runs.
     auto* ruin = study->Results()->Cell("risk_of_ruin", ui::StudyResults::kSystem);
     while (!ruin->text().contains("%"))
@@ -224,12 +270,97 @@ TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
     EXPECT_TRUE(Find<QLabel>(study, "Status")->text().startsWith("Stopped: "));
     EXPECT_TRUE(Find<QPushButton>(study, "Start")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(study, "SaveReport")->isEnabled());
-    EXPECT_NE(Find<QLabel>(study, "Command")->text().indexOf("--sessions "), -1);
+    EXPECT_NE(Find<QLabel>(study, "Command")->text().indexOf("--seed 4242"), -1);
     // Closing the window during a study ends it too.
     QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
     ASSERT_TRUE(study->Running());
     study->close();
     EXPECT_FALSE(study->Running());
+}
+
+// A study of the Martingale, then Flat opened and run at the table: the Study still shows the
+// Martingale's results, says they are of earlier settings, and names what it dealt.
+TEST_F(StudyWindow, ResultsStayThoseOfTheSettingsDealtAndAreMarkedWhenTheTableMovesOn) {
+    OpenSystem("Martingale");
+    ui::TStudy* study = OpenFromMenu();
+    ASSERT_NE(study, nullptr);
+    EXPECT_FALSE(Find<QLabel>(study, "Stale")->isVisible());
+    Type(study, "Sessions", "30");
+    Type(study, "Deals", "2000");
+    Type(study, "Seed", "77");
+    QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
+    WaitForEnd(study);
+    const QString martingale = QDir::current().absoluteFilePath("systems/martingale.sav");
+    const QString ruin = study->Results()->Cell("risk_of_ruin", ui::StudyResults::kSystem)->text();
+    ASSERT_FALSE(ruin.isEmpty());
+
+    OpenSystem("Flat betting");
+    ASSERT_EQ(OpenFromMenu(), study);
+    EXPECT_TRUE(Find<QLabel>(study, "Stale")->isVisible());
+    EXPECT_TRUE(Find<QLabel>(study, "Stale")->text().contains("earlier settings"));
+    EXPECT_TRUE(Find<QLabel>(study, "Stale")->text().contains("flat.sav"));
+    const QString heading = Find<QLabel>(study, "Settings")->text();
+    EXPECT_TRUE(heading.startsWith("Study of martingale.sav, seed 77: ")) << heading.toStdString();
+    EXPECT_TRUE(heading.contains("progression on")) << heading.toStdString();
+    EXPECT_EQ(study->Results()->Cell("risk_of_ruin", ui::StudyResults::kSystem)->text(), ruin);
+    const QString command = Find<QLabel>(study, "Command")->text();
+    // The folder has spaces in its name: the command quotes it.
+    EXPECT_TRUE(command.startsWith("quorvane-sim run '" + martingale + "' --data "))
+        << command.toStdString();
+    EXPECT_TRUE(command.contains("--seed 77"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(study->SaveReport(dir.filePath("study.json")));
+    QFile saved(dir.filePath("study.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto report = nlohmann::json::parse(saved.readAll().toStdString());
+    EXPECT_EQ(report.at("options_file"), martingale.toStdString());
+
+    // Run again, the study is of Flat and the mark goes.
+    QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
+    WaitForEnd(study);
+    EXPECT_FALSE(Find<QLabel>(study, "Stale")->isVisible());
+    EXPECT_TRUE(Find<QLabel>(study, "Settings")->text().startsWith("Study of flat.sav, seed 77"));
+}
+
+// The Study is a window of its own: the table beside it stays in reach, its Auto button
+// starting a run and its STOP ending it while the Study is open and active.
+TEST_F(StudyWindow, LeavesTheTableAndItsStopInReach) {
+    ui::TStudy* study = OpenFromMenu();
+    ASSERT_NE(study, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
+    EXPECT_EQ(study->windowHandle()->transientParent(), nullptr);
+    EXPECT_FALSE(study->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Both normal windows: a window manager keeps a dialog above the program's other windows.
+    EXPECT_EQ(study->windowType(), Qt::Window);
+    EXPECT_EQ(form->windowType(), Qt::Window);
+    EXPECT_FALSE(study->isModal());
+    QTimer::singleShot(300, form->AutoBtn(),
+                       [this] { QTest::mouseClick(form->AutoBtn(), Qt::LeftButton); });
+    QTest::mouseClick(form->AutoBtn(), Qt::LeftButton);
+    EXPECT_FALSE(form->table().Running());
+    EXPECT_GT(form->table().Deals(), 0u);
+    // Closing the table closes the Study too.
+    form->close();
+    EXPECT_FALSE(study->isVisible());
+}
+
+// Blank charts before the first sessions (no axes, no legend); drawn while the study runs.
+TEST_F(StudyWindow, DrawsItsChartsAsTheSessionsFinish) {
+    ui::TStudy* study = OpenFromMenu();
+    ASSERT_NE(study, nullptr);
+    for (QChartView* view : {study->Charts()->HistogramView(), study->Charts()->FanView()})
+        for (QAbstractAxis* axis : view->chart()->axes())
+            EXPECT_FALSE(axis->isVisible());
+    EXPECT_TRUE(study->Charts()->FanLegend()->text().isEmpty());
+    Type(study, "Sessions", "20000");
+    Type(study, "Deals", "20000");
+    QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
+    QAbstractAxis* axis = study->Charts()->FanView()->chart()->axes().first();
+    while (!axis->isVisible() && study->Running())
+        QTest::qWait(50);
+    EXPECT_TRUE(study->Running());
+    EXPECT_TRUE(study->Charts()->FanLegend()->text().contains("Middle&nbsp;90%"));
+    QTest::mouseClick(Find<QPushButton>(study, "Stop"), Qt::LeftButton);
 }
 
 TEST_F(StudyWindow, EachMenuTitleOfTheTableHasItsOwnAccessKey) {

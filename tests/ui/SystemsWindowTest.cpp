@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "ModalHelpers.h"
 #include "WindowDriver.h"
 #include "betting/Systems.h"
 #include "ui/SystemsWindow.h"
@@ -23,19 +24,8 @@ namespace {
 
 using SystemsMenu = test::AppFixture;
 
-// Answers each modal window as it comes up, until the action returns.
 void Answering(const std::function<void(QWidget*)>& answer, const std::function<void()>& action) {
-    QTimer timer;
-    timer.setInterval(10);
-    QWidget* answered = nullptr;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == answered || !modal->isVisible()) return;
-        answered = modal;
-        answer(modal);
-    });
-    timer.start();
-    action();
+    test::AnsweringEachModal(answer, action);
 }
 
 QAction* MenuItem(QWidget* window, const char* name) {

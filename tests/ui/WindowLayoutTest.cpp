@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,17 +15,20 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <initializer_list>
 #include <vector>
 
 #include "AppFixture.h"
+#include "tests/sim/SimFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/ChartsWindow.h"
 #include "ui/GraphWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/SplashScreen.h"
+#include "ui/StudyCharts.h"
 #include "ui/StudyWindow.h"
 #include "ui/SystemsWindow.h"
 
@@ -169,6 +173,31 @@ TEST_F(WindowLayout, EveryWindowFitsASmallScreen) {
             EXPECT_TRUE(window->rect().contains(place)) << button->text().toStdString();
         }
         window->hide();
+    }
+}
+
+// The Study's results on an 800 x 600 screen, stop limits set (the charts' longest legends)
+// and the comparison on: every text whole, the legends wrapping rather than cut short.
+TEST_F(WindowLayout, TheStudyShowsItsResultsWholeOnASmallScreen) {
+    SettingsImage s = sim::test::Martingale();
+    s[game::ULGroup] = 1;
+    s.SetText(game::ULDollars, "1500");
+    s[game::LLGroup] = 1;
+    s.SetText(game::LLDollars, "500");
+    TStudy study;
+    study.TakeSettings(s, QDir::currentPath());
+    study.findChild<QSpinBox*>("Sessions")->setValue(20);
+    study.findChild<QSpinBox*>("Deals")->setValue(500);
+    study.show();
+    study.StartClick();
+    while (study.Running())
+        QTest::qWait(20);
+    QApplication::processEvents();
+    EXPECT_EQ(ClippedTexts(&study).toStdString(), "");
+    for (QLabel* legend : {study.Charts()->HistogramLegend(), study.Charts()->FanLegend()}) {
+        EXPECT_TRUE(legend->text().contains("Lower&nbsp;limit"));
+        EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()))
+            << legend->objectName().toStdString();
     }
 }
 
