@@ -81,7 +81,7 @@ bool HoldsExactly(const QString& path, const SettingsImage& settings) {
 
 } // namespace
 
-TStudy::TStudy(QWidget* parent) : Window(parent) {
+StudyWindow::StudyWindow(QWidget* parent) : Window(parent) {
     setObjectName("Study");
     setWindowTitle("Study");
     setModal(false);
@@ -142,12 +142,12 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     resize(std::min(1000, screen.width()), std::min(860, screen.height() - kFrame));
 }
 
-TStudy::~TStudy() {
+StudyWindow::~StudyWindow() {
     if (run_) run_->Stop();
     if (worker_.joinable()) worker_.join();
 }
 
-QWidget* TStudy::BuildInputs() {
+QWidget* StudyWindow::BuildInputs() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout;
     auto addField = [&](const QString& label, QWidget* field) {
@@ -195,7 +195,7 @@ QWidget* TStudy::BuildInputs() {
     return box;
 }
 
-QWidget* TStudy::BuildProgress() {
+QWidget* StudyWindow::BuildProgress() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +221,7 @@ QWidget* TStudy::BuildProgress() {
     return box;
 }
 
-QWidget* TStudy::BuildButtons() {
+QWidget* StudyWindow::BuildButtons() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -244,8 +244,8 @@ QWidget* TStudy::BuildButtons() {
     return box;
 }
 
-void TStudy::TakeSettings(const SettingsImage& settings, const QString& dataFolder,
-                          const QString& sourceFile) {
+void StudyWindow::TakeSettings(const SettingsImage& settings, const QString& dataFolder,
+                               const QString& sourceFile) {
     settings_ = settings;
     dataFolder_ = dataFolder;
     sourceFile_ = sourceFile;
@@ -253,19 +253,19 @@ void TStudy::TakeSettings(const SettingsImage& settings, const QString& dataFold
 }
 
 // The system the settings are: the options file they came from, when it holds exactly them.
-QString TStudy::SystemName() const {
+QString StudyWindow::SystemName() const {
     return HoldsExactly(sourceFile_, settings_) ? QFileInfo(sourceFile_).fileName()
                                                 : QString("your settings");
 }
 
-bool TStudy::Stale() const {
+bool StudyWindow::Stale() const {
     return run_ && (run_->Plan().sides.front().settings.bytes != settings_.bytes ||
                     QDir(dataFolder_) != StudiedFolder());
 }
 
 // The heading says what the results are of; before the first study, what Start studies.
 // Results of other settings than the table's are marked as such.
-void TStudy::ShowHeading() {
+void StudyWindow::ShowHeading() {
     const QString next = SystemName() + " (" + Describe(TestSetup::Of(settings_)) + ")";
     if (!run_) {
         heading_->setText("Next study: " + next + ".");
@@ -283,7 +283,7 @@ void TStudy::ShowHeading() {
 }
 
 // What a study deals, named as it is when it starts: nothing read later changes it.
-void TStudy::CopyDealt() {
+void StudyWindow::CopyDealt() {
     dealtSystem_ = SystemName();
     dealtSettings_ = Describe(TestSetup::Of(settings_));
     const QString defaultFile = QDir(dataFolder_).absoluteFilePath(kDefaultOptionsFile);
@@ -294,27 +294,27 @@ void TStudy::CopyDealt() {
 
 // The options file that held the settings studied when the study started, while it still
 // holds exactly them; empty otherwise.
-QString TStudy::DealtFile() const {
+QString StudyWindow::DealtFile() const {
     return HoldsExactly(dealtFile_, Studied()) ? dealtFile_ : QString();
 }
 
-void TStudy::NewSeedClick() {
+void StudyWindow::NewSeedClick() {
     if (Running()) return; // the seed of a running study stays as it is
     seed_->setText(QString::number(static_cast<qulonglong>(ClockSeed())));
 }
 
-void TStudy::SetRunning(bool running) {
+void StudyWindow::SetRunning(bool running) {
     start_->setEnabled(!running);
     stop_->setEnabled(running);
-    for (QWidget* w : std::initializer_list<QWidget*>{sessions_, deals_, seed_, newSeed_, compare_,
-                                                     floor_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sessions_, deals_, seed_, newSeed_, compare_, floor_})
         w->setEnabled(!running);
     const bool results = !running && run_ && run_->Finished() > 0;
     saveReport_->setEnabled(results);
     savePicture_->setEnabled(results);
 }
 
-bool TStudy::ReadInputs(std::uint64_t& seed) {
+bool StudyWindow::ReadInputs(std::uint64_t& seed) {
     const std::string text = seed_->text().toStdString();
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {

@@ -93,7 +93,7 @@ QImage WithHeading(const QImage& charts, const QStringList& lines) {
 
 } // namespace
 
-void TStudy::StartClick() {
+void StudyWindow::StartClick() {
     if (Running()) return;
     std::uint64_t seed = 0;
     if (!ReadInputs(seed)) return;
@@ -139,25 +139,25 @@ void TStudy::StartClick() {
 }
 
 // What the last study dealt: the table's settings may have been taken again since.
-const SettingsImage& TStudy::Studied() const {
+const SettingsImage& StudyWindow::Studied() const {
     return run_->Plan().sides.front().settings;
 }
 
-QDir TStudy::StudiedFolder() const {
+QDir StudyWindow::StudiedFolder() const {
     return QDir(QString::fromStdString(run_->Plan().dataDir));
 }
 
-void TStudy::StopClick() {
+void StudyWindow::StopClick() {
     if (!Running()) return;
     run_->Stop(); // the sessions in progress end within a few thousand deals
     Finish();
 }
 
-void TStudy::FormClose() {
+void StudyWindow::FormClose() {
     StopClick();
 }
 
-void TStudy::Poll() {
+void StudyWindow::Poll() {
     if (!Running()) return;
     if (workerDone_) {
         Finish();
@@ -168,7 +168,7 @@ void TStudy::Poll() {
 }
 
 // The bust rate and the charts of the sessions finished so far.
-void TStudy::ShowLive() {
+void StudyWindow::ShowLive() {
     const std::uint64_t finished = run_->Finished();
     const std::uint64_t drawn = liveSeen_;
     for (; liveSeen_ < finished; ++liveSeen_) // only the new ones are read
@@ -182,7 +182,7 @@ void TStudy::ShowLive() {
                                                                10 * (lastDrawn_ - now));
 }
 
-void TStudy::ShowProgress() {
+void StudyWindow::ShowProgress() {
     const sim::ComparePlan& plan = run_->Plan();
     const sim::ProgressCounters& c = run_->Progress();
     const std::uint64_t deals = c.deals.load(std::memory_order_relaxed);
@@ -198,7 +198,7 @@ void TStudy::ShowProgress() {
                          .arg(Whole(run_->Finished()), Whole(plan.sessions), Rate(rate), left));
 }
 
-void TStudy::Finish() {
+void StudyWindow::Finish() {
     worker_.join();
     poll_->stop();
     seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
@@ -223,7 +223,7 @@ void TStudy::Finish() {
     ShowHeading();
 }
 
-void TStudy::ShowResults() {
+void StudyWindow::ShowResults() {
     const std::uint64_t n = run_->Finished();
     if (n == 0) return;
     const bool flat = run_->Plan().sides.size() > 1;
@@ -237,7 +237,7 @@ void TStudy::ShowResults() {
 }
 
 // Both charts, of the first sessions (those finished, while the study runs).
-void TStudy::DrawCharts(std::uint64_t sessions) {
+void StudyWindow::DrawCharts(std::uint64_t sessions) {
     const std::size_t sides = run_->Plan().sides.size();
     std::vector<double> finals[2];
     for (std::size_t side = 0; side < std::min<std::size_t>(sides, 2); ++side) {
@@ -252,7 +252,7 @@ void TStudy::DrawCharts(std::uint64_t sessions) {
                      levels);
 }
 
-QString TStudy::Command() const {
+QString StudyWindow::Command() const {
     const sim::ComparePlan& plan = run_->Plan();
     QString file = DealtFile();
     QString text;
@@ -273,7 +273,7 @@ QString TStudy::Command() const {
     return text;
 }
 
-bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
+bool StudyWindow::SaveReport(const QString& fileName, std::string* error) const {
     if (!run_ || run_->Finished() == 0) return false;
     const sim::ComparePlan& plan = run_->Plan();
     sim::Report report;
@@ -312,7 +312,7 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     return failure.empty();
 }
 
-void TStudy::SaveReportClick() {
+void StudyWindow::SaveReportClick() {
     const QString file =
         AskSaveFileName(this, "Save Report", "study.json", "JSON reports (*.json)", "json");
     if (file.isEmpty()) return;
@@ -324,7 +324,7 @@ void TStudy::SaveReportClick() {
                   QString::fromStdString(error));
 }
 
-QImage TStudy::Picture() const {
+QImage StudyWindow::Picture() const {
     const sim::ComparePlan& plan = run_->Plan();
     const QString compared =
         plan.sides.size() > 1 ? ", beside flat betting on the same cards" : QString();
@@ -336,7 +336,7 @@ QImage TStudy::Picture() const {
                             .arg(compared)});
 }
 
-void TStudy::SavePictureClick() {
+void StudyWindow::SavePictureClick() {
     const QString file =
         AskSaveFileName(this, "Save Picture", "study.png", "PNG pictures (*.png)", "png");
     if (file.isEmpty()) return;

@@ -34,10 +34,10 @@ TEST_F(Run, ASessionIsAnAutomaticRunOfTheTableFromItsOwnSeed) {
         ASSERT_TRUE(table.ChartInUse().Loaded());
         const auto inside = qv::test::Inside(table);
         inside.AutoRunning = 1;
-        inside.AutoBtnTag = 1;
+        inside.KeepDealing = 1;
         double largest = 0;
         std::uint64_t deals = 0;
-        for (; deals < 5000 && inside.AutoBtnTag != 0; ++deals) {
+        for (; deals < 5000 && inside.KeepDealing != 0; ++deals) {
             if (floor && table.Bets().BankRoll < table.Bets().CurrentBet) break;
             largest = std::max(largest, static_cast<double>(table.Bets().CurrentBet));
             table.DealCards();

@@ -41,7 +41,7 @@
 namespace qv::test {
 namespace {
 
-class StudyWindow : public AppFixture {
+class StudyWindowTest : public AppFixture {
 protected:
     // The options window hands settings to the table through the default options file.
     void HandOver(const SettingsImage& settings) {
@@ -54,13 +54,13 @@ protected:
     }
 
     // Opens the window from the table's menu bar, with a click on its title.
-    ui::TStudy* OpenFromMenu() {
+    ui::StudyWindow* OpenFromMenu() {
         form->show();
         auto* bar = form->findChild<QMenuBar*>();
         for (QAction* action : bar->actions())
             if (action->text() == "St&udy\u2026")
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-        ui::TStudy* study = form->Study();
+        ui::StudyWindow* study = form->Study();
         EXPECT_NE(study, nullptr);
         return study;
     }
@@ -79,7 +79,7 @@ protected:
     void OpenSystem(const QString& name) {
         AnsweringEachModal(
             [&](QWidget* modal) {
-                if (auto* chooser = qobject_cast<ui::TSystems*>(modal)) {
+                if (auto* chooser = qobject_cast<ui::SystemsWindow*>(modal)) {
                     QListWidget* list = chooser->List();
                     for (int row = 0; row < list->count(); ++row)
                         if (list->item(row)->data(Qt::AccessibleTextRole).toString() == name)
@@ -93,15 +93,15 @@ protected:
             [&] { Find<QAction>(form.get(), "OpenSystem")->trigger(); });
     }
 
-    static void WaitForEnd(ui::TStudy* study) {
+    static void WaitForEnd(ui::StudyWindow* study) {
         while (study->Running())
             QTest::qWait(20);
     }
 };
 
-TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
+TEST_F(StudyWindowTest, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
     HandOver(sim::test::Martingale());
-    ui::TStudy* study = OpenFromMenu();
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_TRUE(study && study->isVisible());
     EXPECT_FALSE(study->isModal());
     Type(study, "Sessions", "40");
@@ -129,8 +129,8 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
             ClickAndSaveAs(Find<QPushButton>(study, "SaveReport"), dir.filePath("study"), &filter),
             QStringList{"Saved the report to " + dir.filePath("study.json") + "."});
         if (floor) { // the picture says what it is of above the charts; a failed save says why
-            EXPECT_EQ(ClickAndSaveAs(Find<QPushButton>(study, "SavePicture"),
-                                     dir.filePath("study"), &filter),
+            EXPECT_EQ(ClickAndSaveAs(Find<QPushButton>(study, "SavePicture"), dir.filePath("study"),
+                                     &filter),
                       QStringList{"Saved the picture to " + dir.filePath("study.png") + "."});
             const QImage picture(dir.filePath("study.png"));
             EXPECT_GT(picture.height(), study->Charts()->height() + 40);
@@ -221,8 +221,8 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
 
 // A study larger than the window holds in its memory is refused before anything is dealt: the
 // box says how many sessions it holds, with the comparison and without.
-TEST_F(StudyWindow, AStudyBeyondItsMemoryIsRefusedBeforeItStarts) {
-    ui::TStudy* study = OpenFromMenu();
+TEST_F(StudyWindowTest, AStudyBeyondItsMemoryIsRefusedBeforeItStarts) {
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_NE(study, nullptr);
     Type(study, "Sessions", "9999999");
     const QStringList boxes = RunClosingMessageBoxes(
@@ -236,9 +236,9 @@ TEST_F(StudyWindow, AStudyBeyondItsMemoryIsRefusedBeforeItStarts) {
     EXPECT_LE(sim::StudyBytes(sim::MostStudySessions(2), 2), sim::kStudyMostBytes);
 }
 
-TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
+TEST_F(StudyWindowTest, StopEndsARunningStudyKeepingTheSessionsFinished) {
     HandOver(sim::test::Martingale());
-    ui::TStudy* study = OpenFromMenu();
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_NE(study, nullptr);
     Type(study, "Sessions", "20000");
     Type(study, "Deals", "20000");
@@ -280,9 +280,9 @@ TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
 
 // A study of the Martingale, then Flat opened and run at the table: the Study still shows the
 // Martingale's results, says they are of earlier settings, and names what it dealt.
-TEST_F(StudyWindow, ResultsStayThoseOfTheSettingsDealtAndAreMarkedWhenTheTableMovesOn) {
+TEST_F(StudyWindowTest, ResultsStayThoseOfTheSettingsDealtAndAreMarkedWhenTheTableMovesOn) {
     OpenSystem("Martingale");
-    ui::TStudy* study = OpenFromMenu();
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_NE(study, nullptr);
     EXPECT_FALSE(Find<QLabel>(study, "Stale")->isVisible());
     Type(study, "Sessions", "30");
@@ -324,8 +324,8 @@ TEST_F(StudyWindow, ResultsStayThoseOfTheSettingsDealtAndAreMarkedWhenTheTableMo
 
 // The Study is a window of its own: the table beside it stays in reach, its Auto button
 // starting a run and its STOP ending it while the Study is open and active.
-TEST_F(StudyWindow, LeavesTheTableAndItsStopInReach) {
-    ui::TStudy* study = OpenFromMenu();
+TEST_F(StudyWindowTest, LeavesTheTableAndItsStopInReach) {
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_NE(study, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
     EXPECT_EQ(study->windowHandle()->transientParent(), nullptr);
@@ -345,8 +345,8 @@ TEST_F(StudyWindow, LeavesTheTableAndItsStopInReach) {
 }
 
 // Blank charts before the first sessions (no axes, no legend); drawn while the study runs.
-TEST_F(StudyWindow, DrawsItsChartsAsTheSessionsFinish) {
-    ui::TStudy* study = OpenFromMenu();
+TEST_F(StudyWindowTest, DrawsItsChartsAsTheSessionsFinish) {
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_NE(study, nullptr);
     for (QChartView* view : {study->Charts()->HistogramView(), study->Charts()->FanView()})
         for (QAbstractAxis* axis : view->chart()->axes())
@@ -363,7 +363,7 @@ TEST_F(StudyWindow, DrawsItsChartsAsTheSessionsFinish) {
     QTest::mouseClick(Find<QPushButton>(study, "Stop"), Qt::LeftButton);
 }
 
-TEST_F(StudyWindow, EachMenuTitleOfTheTableHasItsOwnAccessKey) {
+TEST_F(StudyWindowTest, EachMenuTitleOfTheTableHasItsOwnAccessKey) {
     std::set<QChar> keys;
     for (QAction* action : form->findChild<QMenuBar*>()->actions()) {
         const QString text = action->text();

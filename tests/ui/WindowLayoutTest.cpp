@@ -55,10 +55,10 @@ protected:
         return all;
     }
 
-    TSplashScreen splash;
-    TAboutBox about;
-    TCharts charts;
-    TSystems systems;
+    SplashScreen splash;
+    AboutBox about;
+    ChartsWindow charts;
+    SystemsWindow systems;
 };
 
 // The width a control needs to show its text whole. A push button's own size hint keeps a
@@ -148,8 +148,8 @@ TEST_F(WindowLayout, EveryWindowFitsASmallScreen) {
     QString error;
     const std::optional<HelpGuide> guide = ReadHelpFile(kHelpFile, &error);
     ASSERT_TRUE(guide) << error.toStdString();
-    THelpWindow help(*guide);
-    TStudy study;
+    HelpWindow help(*guide);
+    StudyWindow study;
     for (const auto& [name, window] : Windows({{"table", form.get()},
                                                {"graph", form->Graph()},
                                                {"help", &help},
@@ -184,7 +184,7 @@ TEST_F(WindowLayout, TheStudyShowsItsResultsWholeOnASmallScreen) {
     s.SetText(game::ULDollars, "1500");
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "500");
-    TStudy study;
+    StudyWindow study;
     study.TakeSettings(s, QDir::currentPath());
     study.findChild<QSpinBox*>("Sessions")->setValue(20);
     study.findChild<QSpinBox*>("Deals")->setValue(500);

@@ -8,39 +8,39 @@
 #include <QPushButton>
 
 #include "GraphWindow.h"
-#include "StrategyWindow.h"
+#include "OptionsWindow.h"
 #include "StudyWindow.h"
-#include "TForm1.h"
+#include "TableWindow.h"
 #include "Toolkit.h"
 
 namespace qv::ui {
 
-void TForm1::AutoBtnClick() {
+void TableWindow::StartOrStopAuto() {
     if (alarmDue_) return; // the run that reached a limit is still finishing its deal
-    table_->AutoBtnClick();
+    table_->StartOrStopAuto();
     FlushNumbers();
     RefreshGraph();
     OpenDueAlarm();
 }
 
-void TForm1::Graph1Click() {
-    if (!graph_) graph_ = new TGraph(this);
+void TableWindow::Graph1Click() {
+    if (!graph_) graph_ = new GraphWindow(this);
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
     RefreshGraph();
 }
 
-void TForm1::Study1Click() {
+void TableWindow::Study1Click() {
     // No parent: the table stays in reach beside it (its STOP, its menu).
-    if (!study_) study_ = std::make_unique<TStudy>();
+    if (!study_) study_ = std::make_unique<StudyWindow>();
     TellStudySettings();
     study_->show();
     study_->raise();
     study_->activateWindow();
 }
 
-void TForm1::TellStudySettings() {
+void TableWindow::TellStudySettings() {
     if (!study_) return;
     // A copy of exactly what the table is testing, the data folder it reads its charts from
     // (the working folder, unless the table was given one), and the file the options window
@@ -49,17 +49,17 @@ void TForm1::TellStudySettings() {
                                ? QDir::currentPath()
                                : QString::fromStdString(table_->DataFolder());
     study_->TakeSettings(table_->Options(), folder,
-                         windows_.Strategy ? windows_.Strategy->LastFile() : QString());
+                         windows_.options ? windows_.options->LastFile() : QString());
 }
 
-void TForm1::RefreshGraph() {
+void TableWindow::RefreshGraph() {
     if (!graph_ || !graph_->isVisible()) return;
     const Table& t = *table_;
     graph_->Refresh(t.BankrollPath(), t.Bets().StartBankRoll, t.Bets().UpperLimit,
                     t.Bets().LowerLimit);
 }
 
-void TForm1::Stats1Click() {
+void TableWindow::Stats1Click() {
     Table& t = *table_;
     t.ShowStatsPanel(true);
     if (!t.GraphicsOn()) {
@@ -70,7 +70,7 @@ void TForm1::Stats1Click() {
     }
 }
 
-void TForm1::QWindowClick() {
+void TableWindow::QWindowClick() {
     QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::QWindow)];
     if (item->isChecked()) {
         item->setChecked(false);
@@ -86,45 +86,45 @@ void TForm1::QWindowClick() {
     ProcessMessages();
 }
 
-void TForm1::TWindowClick() {
+void TableWindow::TWindowClick() {
     QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::TWindow)];
     const bool open = !item->isChecked();
     item->setChecked(open);
     SetVisible(Ctl::Panel1, open);
 }
 
-void TForm1::BitBtn1Click() {
-    table_->BitBtn1Click(); // in Tester mode, a new test from the default options file
+void TableWindow::Reset() {
+    table_->Reset(); // in Tester mode, a new test from the default options file
     FlushNumbers();
     RefreshGraph();
     TellStudySettings();
 }
 
-void TForm1::Tester1Click() {
-    table_->Tester1Click();
+void TableWindow::ChooseTester() {
+    table_->ChooseTester();
     FlushNumbers();
 }
 
-void TForm1::NormalPlay1Click() {
-    table_->NormalPlay1Click();
+void TableWindow::ChooseNormalPlay() {
+    table_->ChooseNormalPlay();
     FlushNumbers();
 }
 
-QLineEdit* TForm1::NextBet() const {
+QLineEdit* TableWindow::NextBet() const {
     return qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
 }
 
-void TForm1::nextbetExit() {
+void TableWindow::BetBoxLeft() {
     TakeBet();
 }
 
-bool TForm1::TakeBet() {
+bool TableWindow::TakeBet() {
     // The error box takes the focus from the bet box, which Qt reports as leaving it.
     if (betErrorShown_) return false;
     QLineEdit* edit = NextBet();
     TypedBetHold held = TypedBetHold::AsTyped;
     try {
-        held = table_->nextbetExit(edit->text().toStdString());
+        held = table_->TakeTypedBet(edit->text().toStdString());
     } catch (const std::exception& e) {
         betErrorShown_ = true;
         ShowError(QString::fromUtf8(e.what()));
@@ -140,7 +140,7 @@ bool TForm1::TakeBet() {
     return true;
 }
 
-bool TForm1::TakeTypedBet() {
+bool TableWindow::TakeTypedBet() {
     // A click on a button or a menu leaves the focus in the box, so Qt does not report that
     // the box was left.
     const QLineEdit* edit = NextBet();
@@ -148,7 +148,7 @@ bool TForm1::TakeTypedBet() {
     return true;
 }
 
-void TForm1::FocusNextAction() {
+void TableWindow::FocusNextAction() {
     QLineEdit* edit = NextBet();
     if (!table_->NormalPlay()) heldBetNote_->hide(); // no typed bet outside Normal Play
     if (table_->NormalPlay() && edit->isVisibleTo(this)) {
