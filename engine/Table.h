@@ -20,6 +20,7 @@
 #include "Shoe.h"
 #include "Slots.h"
 #include "StrategyChart.h"
+#include "TableMode.h"
 #include "TableView.h"
 #include "betting/Betting.h"
 #include "options/TestSetup.h"
@@ -80,10 +81,10 @@ public:
     void Shuffle1Click();
 
     // --- the state of play ---
-    bool NormalPlay() const { return BackgroundFile[2] == '2'; }
-    bool GraphicsOn() const { return AutoRunning == 0; }
+    bool NormalPlay() const { return mode_ == TableMode::NormalPlay; }
+    bool GraphicsOn() const { return AutoRunning == AutoRun::Off; }
     // An automatic run is dealing and has not been asked to stop.
-    bool Running() const { return AutoRunning == 1; }
+    bool Running() const { return AutoRunning == AutoRun::Running; }
 
     // --- panels and the typed-bet box ---
     void ShowStatsPanel(bool shown);
@@ -146,9 +147,9 @@ private:
     // view, and with no shipped folder the chart stays as it was.
     void GetChartData();
     void ChooseAction(int rowStart);
-    char Pairs(int rowStart) const;
-    char HardTotal(int rowStart);
-    char SoftTotal(int rowStart, int nonAces, int emptySlot);
+    ChartAction Pairs(int rowStart) const;
+    ChartAction HardTotal(int rowStart);
+    ChartAction SoftTotal(int rowStart, int nonAces, int emptySlot);
     // Carries out HandAction for the row of CurSlot: 0 when the row draws another card,
     // non-zero when it is finished.
     int ShowAction() { return ShowActionInRow(RowOf(CurSlot)); }
@@ -180,7 +181,7 @@ private:
     }
     // Shows the settlement of player 1's row: its total, result text and action label.
     void DealerSee(int row, int total, std::string_view text) {
-        if (AutoRunning == 0) [[unlikely]]
+        if (AutoRunning == AutoRun::Off) [[unlikely]]
             ShowSettlement(row, total, text);
     }
     // Writes the win and loss panel: the counts, the streaks and the tracking count.
@@ -203,21 +204,21 @@ private:
     std::array<RowCount, kSlots / kRowSlots> Rows{};
     int CutCard = 0;
     int CurSlot = 0;
-    char HandAction = 0;
+    ChartAction HandAction = ChartAction::None;
     signed char DealerTotal = 0;
     signed char SoftAces = 0;
     std::array<float, 4> HandResult{};
     DealOutcome Outcome; // the last deal, as it was settled
-    std::array<char, 4> EndAction{};
+    std::array<ChartAction, 4> EndAction{};
     std::array<char, 4> EndSlot{};
     int SplitSource = 0;
-    signed char AutoRunning = 0;
+    AutoRun AutoRunning = AutoRun::Off;
     int AutoBtnTag = 0;
     std::uint64_t HandsDealt = 0;
     std::int64_t LastDealTime = INT64_MIN / 2;
     int CardX = 0;
     int CardY = 0;
-    std::array<char, 8> BackgroundFile{'b', 'g', '1', '.', 'j', 'p', 'g', 0};
+    TableMode mode_ = TableMode::Tester;
 
     // The bankroll after every deal of the current test, in a bounded number of buckets, for
     // the graph; a batch run, which draws none, turns KeepHistory off.
@@ -323,7 +324,7 @@ private:
 };
 
 template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
-    AutoRunning = 1;
+    AutoRunning = AutoRun::Running;
     AutoBtnTag = 1;
     shoe.CloseQuickDraws(false);
     std::uint64_t dealt = 0;
@@ -333,7 +334,7 @@ template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, O
         onDeal(static_cast<const DealOutcome&>(Outcome));
     }
     shoe.CloseQuickDraws(true);
-    AutoRunning = 0;
+    AutoRunning = AutoRun::Off;
     AutoBtnTag = 0;
     return dealt;
 }

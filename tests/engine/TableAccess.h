@@ -26,13 +26,13 @@ struct TableTestAccess {
         decltype(Table::AutoBtnTag)& AutoBtnTag;
         decltype(Table::HandsDealt)& HandsDealt;
         decltype(Table::LastDealTime)& LastDealTime;
-        decltype(Table::BackgroundFile)& BackgroundFile;
+        decltype(Table::mode_)& mode_;
         decltype(Table::QuickLookArmed)& QuickLookArmed;
     };
     static Fields Of(Table& t) {
-        return {t.setup_,     t.shoe,       t.Chart,        t.DataDir,        t.CardTable,
-                t.CutCard,    t.SoftAces,   t.HandResult,   t.EndAction,      t.AutoRunning,
-                t.AutoBtnTag, t.HandsDealt, t.LastDealTime, t.BackgroundFile, t.QuickLookArmed};
+        return {t.setup_,     t.shoe,       t.Chart,        t.DataDir,   t.CardTable,
+                t.CutCard,    t.SoftAces,   t.HandResult,   t.EndAction, t.AutoRunning,
+                t.AutoBtnTag, t.HandsDealt, t.LastDealTime, t.mode_,     t.QuickLookArmed};
     }
     static Betting& BettingOf(Table& t) { return t.betting_; }
     // Steps of a deal that tests take on their own.
