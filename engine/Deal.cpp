@@ -33,13 +33,14 @@ bool Table::DealNowClick(std::int64_t nowSeconds) {
     return true;
 }
 
-float Table::PerHand() const {
-    const float d = static_cast<float>(Bets().BankRoll - Bets().StartBankRoll);
-    return HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
+float PerHand(const Table& table) {
+    const BettingState& bets = table.Bets();
+    const float d = static_cast<float>(bets.BankRoll - bets.StartBankRoll);
+    return table.Deals() != 0 ? d / static_cast<float>(table.Deals()) : 0.0f;
 }
 
 void Table::ShowPerHand() {
-    view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand()));
+    view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand(*this)));
 }
 
 void Table::ShowStatsFigures() {

@@ -66,8 +66,6 @@ public:
     // The RESET button: a new test from the settings in Tester mode, a reset of the betting
     // state in Normal Play.
     void BitBtn1Click();
-    // The per-hand figure, (bankroll - start) / deals, in single precision.
-    float PerHand() const;
     // The start-up shuffle, before the table is first shown.
     void ShuffleAndStart();
     // Prepares a test from the settings: cut card, bankroll, bet, shoe refilled and shuffled.
@@ -75,8 +73,6 @@ public:
     // Reads the default options file into Settings (what the file holds; the rest stays) and
     // starts a test from them, back in Tester mode.
     void ReturnData();
-    // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
-    std::string DataPath(const std::string& relative) const;
     // The "Shuffle Now" menu command.
     void Shuffle1Click();
 
@@ -106,8 +102,6 @@ public:
     const std::string& DataFolder() const { return DataDir; }
     // The chart the players play by, and another chart to play by from the next deal on.
     const StrategyChart& ChartInUse() const { return Chart; }
-    // What was wrong with the data folder's chart file of the rules when it was last read.
-    const ChartFault& ChartFileFault() const { return chartFault_; }
     void UseChart(const StrategyChart& chart) { Chart = chart; }
     // The cards on the table, row by row; 0 marks an empty slot.
     const std::array<char, kSlots>& Cards() const { return CardTable; }
@@ -122,6 +116,8 @@ public:
     const std::string& TypedBetText() const { return TypedBet; }
 
 private:
+    // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
+    std::string DataPath(const std::string& relative) const;
     friend struct TableTestAccess; // tests set up states directly
 
     // ===== the steps of a deal (Deal.cpp, Decisions.cpp, ShowAction.cpp, Splits.cpp,
@@ -338,5 +334,8 @@ template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, O
     AutoBtnTag = 0;
     return dealt;
 }
+
+// The per-hand figure, (bankroll - start) / deals, in single precision.
+float PerHand(const Table& table);
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RecordingView.h"
+#include "TableAccess.h"
 #include "engine/Table.h"
 
 namespace qv {
@@ -115,7 +116,8 @@ TEST_F(ChartFile, ADamagedChartGivesWayToTheShippedOneAndIsLeftAsItIs) {
     ChartView view;
     Table table(view, 1, DefaultSettings(), Folder(), QUORVANE_SHIPPED_DATA);
     EXPECT_EQ(table.ChartInUse().Letters(), ShippedChart("6sdn"));
-    EXPECT_EQ(DescribeChartFault(table.ChartFileFault()), "holds 20 bytes, a chart 280");
+    EXPECT_EQ(DescribeChartFault(TableTestAccess::ChartFileFault(table)),
+              "holds 20 bytes, a chart 280");
     ASSERT_EQ(view.told.size(), 1u);
     EXPECT_EQ(view.told[0], path + ": holds 20 bytes, a chart 280 (shipped)");
     std::ifstream in(path, std::ios::binary);

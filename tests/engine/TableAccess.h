@@ -35,6 +35,8 @@ struct TableTestAccess {
                 t.AutoBtnTag, t.HandsDealt, t.LastDealTime, t.mode_,     t.QuickLookArmed};
     }
     static Betting& BettingOf(Table& t) { return t.betting_; }
+    // What was wrong with the data folder's chart file of the rules when it was last read.
+    static const ChartFault& ChartFileFault(const Table& t) { return t.chartFault_; }
     // Steps of a deal that tests take on their own.
     static void AdjustWinnings(Table& t) { t.AdjustWinnings(); }
     static int AddTotal(Table& t, int rowStart) { return t.AddTotal(rowStart); }
