@@ -55,7 +55,7 @@ public:
     // Leaving the typed-bet box with that text: the whole number typed, held within the table
     // limits, is the bet and the unit. Returns the number as typed; a text that is no whole
     // number raises ConversionError and changes nothing.
-    int nextbetExit(std::string_view text);
+    int TakeTypedBet(std::string_view text);
     // The table began a new shoe.
     void ShoeBegun();
 

@@ -31,7 +31,7 @@ void Betting::CheckPercent() {
     s_.UnitSize = std::max(i, 1.0f);
 }
 
-int Betting::nextbetExit(std::string_view text) {
+int Betting::TakeTypedBet(std::string_view text) {
     const int typed = StrToInt(text);
     steadyBet_ = false;
     // A table takes no bet above its maximum or below its minimum, a typed one included.

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-void Table::AutoBtnClick() {
+void Table::StartOrStopAuto() {
     ShowStatsPanel(false);
     if (NormalPlay()) {
         view.SetVisible(Ctl::Panel1, false);
@@ -25,13 +25,13 @@ void Table::AutoBtnClick() {
     if (!Chart.Loaded()) {
         view.SetCaption(Ctl::Suspend, "    Unable to Load Data. Please check OPTIONS.");
         view.SetVisible(Ctl::Suspend, true);
-        AutoBtnTag = 0;
+        KeepDealing = 0;
         AutoRunning = AutoRun::Stopping;
         return;
     }
     if (AutoRunning != AutoRun::Off) {
         // A run is in progress and let this click through: ask it to stop after this deal.
-        AutoBtnTag = 0;
+        KeepDealing = 0;
         AutoRunning = AutoRun::Stopping;
         view.ProcessMessages();
         view.SetVisible(Ctl::Suspend, false);
@@ -44,10 +44,10 @@ void Table::AutoBtnClick() {
     Vanish();
     view.SetVisible(Ctl::Suspend, true);
     view.SetAutoPicture("btnstop.bmp");
-    AutoBtnTag = 1;
+    KeepDealing = 1;
     AutoRunning = AutoRun::Running;
     shoe.CloseQuickDraws(false);
-    while (AutoBtnTag != 0)
+    while (KeepDealing != 0)
         DealCards();
     shoe.CloseQuickDraws(true);
     // The figures the suspended graphics left alone, of the deal the run ended with.
@@ -56,7 +56,7 @@ void Table::AutoBtnClick() {
     view.SetVisible(Ctl::Panel2, true);
 }
 
-void Table::NormalPlay1Click() {
+void Table::ChooseNormalPlay() {
     if (NormalPlay()) return;
     view.SetChecked(MenuItem::NormalPlay1, true);
     view.SetChecked(MenuItem::Tester1, false);
@@ -97,14 +97,14 @@ void Table::ShowTesterMode() {
     view.SetVisible(Ctl::nextbet, false);
 }
 
-void Table::Tester1Click() {
+void Table::ChooseTester() {
     if (!NormalPlay()) return;
     ShowTesterMode();
     betting_.StartTesterBets();
     view.SetNumber(Ctl::Label1, Bets().CurrentBet);
 }
 
-void Table::BitBtn1Click() {
+void Table::Reset() {
     for (Ctl c : {Ctl::test1, Ctl::test2, Ctl::test3, Ctl::test4, Ctl::test5, Ctl::test6})
         view.SetCaption(c, "0");
     if (NormalPlay()) {
@@ -116,8 +116,8 @@ void Table::BitBtn1Click() {
     }
 }
 
-TypedBetHold Table::nextbetExit(std::string_view text) {
-    const int typed = betting_.nextbetExit(text);
+TypedBetHold Table::TakeTypedBet(std::string_view text) {
+    const int typed = betting_.TakeTypedBet(text);
     const float bet = Bets().CurrentBet;
     TypedBet = FormatGeneral(bet);
     if (TypedBet != text) view.SetCaption(Ctl::nextbet, TypedBet);

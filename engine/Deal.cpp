@@ -7,7 +7,7 @@
 
 namespace qv {
 
-bool Table::DealNowClick(std::int64_t nowSeconds) {
+bool Table::DealByHand(std::int64_t nowSeconds) {
     if (AutoRunning == AutoRun::Running) return false;
     if (nowSeconds - LastDealTime < 1) return false;
     LastDealTime = nowSeconds;
@@ -18,7 +18,7 @@ bool Table::DealNowClick(std::int64_t nowSeconds) {
         view.ProcessMessages();
         view.SetChecked(MenuItem::TWindow, false);
     }
-    AutoBtnTag = 0;
+    KeepDealing = 0;
     view.SetVisible(Ctl::Suspend, false);
     // The picture is checked first so that a missing file leaves the last deal on show.
     if (!view.LoadBackground(BackgroundOf(mode_))) return false;

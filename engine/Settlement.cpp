@@ -42,7 +42,7 @@ void Table::CarryNews() {
 
 void Table::StopAtLimit() {
     AutoRunning = AutoRun::Off;
-    AutoBtnTag = 0;
+    KeepDealing = 0;
     view.SetAutoPicture("btnauto2.bmp");
     view.SetVisible(Ctl::Suspend, false);
     // The limit window opens over the bankroll that reached the limit.

@@ -49,7 +49,7 @@ void Table::DrawAndShowCard(int slot) {
     UpDateJpgs();
 }
 
-void Table::Shuffle1Click() {
+void Table::ShuffleNow() {
     for (int i = 0; i < 3; ++i)
         Shuffle();
     shoe.CardPos = 0;

@@ -45,27 +45,27 @@ public:
     // --- deal driver ---
     // The Deal button. nowSeconds is a monotonic clock in whole seconds. Returns false when
     // the click was refused (automatic run, same second, background picture missing).
-    bool DealNowClick(std::int64_t nowSeconds);
+    bool DealByHand(std::int64_t nowSeconds);
     // One complete deal, from the first card to the settled money.
     void DealCards();
     // The Auto button: starts a run of deals, or asks a run in progress to stop.
-    void AutoBtnClick();
+    void StartOrStopAuto();
     // Deals as the Auto button does, graphics suspended, until `deals` deals are dealt or a
     // stop limit or StopAutomatic() ends the run, handing each deal's outcome to onDeal.
     // Returns the number of deals dealt.
     template <class OnDeal> std::uint64_t RunAutomatic(std::uint64_t deals, OnDeal&& onDeal);
     // Ends an automatic run after the deal in progress.
-    void StopAutomatic() { AutoBtnTag = 0; }
+    void StopAutomatic() { KeepDealing = 0; }
     // What the last deal did.
     const DealOutcome& LastDeal() const { return Outcome; }
     // A table that draws no graph keeps no bankroll history.
     void KeepNoHistory() { KeepHistory = false; }
     // The Mode menu.
-    void NormalPlay1Click();
-    void Tester1Click();
+    void ChooseNormalPlay();
+    void ChooseTester();
     // The RESET button: a new test from the settings in Tester mode, a reset of the betting
     // state in Normal Play.
-    void BitBtn1Click();
+    void Reset();
     // The start-up shuffle, before the table is first shown.
     void ShuffleAndStart();
     // Prepares a test from the settings: cut card, bankroll, bet, shoe refilled and shuffled.
@@ -74,7 +74,7 @@ public:
     // starts a test from them, back in Tester mode.
     void ReturnData();
     // The "Shuffle Now" menu command.
-    void Shuffle1Click();
+    void ShuffleNow();
 
     // --- the state of play ---
     bool NormalPlay() const { return mode_ == TableMode::NormalPlay; }
@@ -92,7 +92,7 @@ public:
     }
     // Leaving the typed-bet box with that text. A bet outside the table limits is held to the
     // nearer limit, and the box shows the bet taken.
-    TypedBetHold nextbetExit(std::string_view text);
+    TypedBetHold TakeTypedBet(std::string_view text);
 
     // --- what the front ends show of the table ---
     // The settings of the test the table is dealing, as a table deals them (one to seven
@@ -209,7 +209,7 @@ private:
     std::array<char, 4> EndSlot{};
     int SplitSource = 0;
     AutoRun AutoRunning = AutoRun::Off;
-    int AutoBtnTag = 0;
+    int KeepDealing = 0;
     std::uint64_t HandsDealt = 0;
     std::int64_t LastDealTime = INT64_MIN / 2;
     int CardX = 0;
@@ -321,17 +321,17 @@ private:
 
 template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
     AutoRunning = AutoRun::Running;
-    AutoBtnTag = 1;
+    KeepDealing = 1;
     shoe.CloseQuickDraws(false);
     std::uint64_t dealt = 0;
-    while (AutoBtnTag != 0 && dealt < deals) {
+    while (KeepDealing != 0 && dealt < deals) {
         DealCards();
         ++dealt;
         onDeal(static_cast<const DealOutcome&>(Outcome));
     }
     shoe.CloseQuickDraws(true);
     AutoRunning = AutoRun::Off;
-    AutoBtnTag = 0;
+    KeepDealing = 0;
     return dealt;
 }
 

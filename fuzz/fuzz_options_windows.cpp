@@ -12,29 +12,29 @@
 #include "FuzzTable.h"
 #include "options/OptionsFile.h"
 #include "ui/CombinationsWindow.h"
-#include "ui/HitLimitWindow.h"
+#include "ui/LimitAlarm.h"
+#include "ui/OptionsWindow.h"
 #include "ui/ProgressionWindow.h"
-#include "ui/StrategyWindow.h"
 #include "ui/TrackingWindow.h"
 
 namespace {
 
 struct Windows {
     Windows() {
-        special = new qv::ui::TSpecial;
-        progression = new qv::ui::TProgression;
-        tracking = new qv::ui::TTracking;
+        special = new qv::ui::CombinationsWindow;
+        progression = new qv::ui::ProgressionWindow;
+        tracking = new qv::ui::TrackingWindow;
         all.Special = special;
         all.Progression = progression;
         all.Tracking = tracking;
-        strategy = new qv::ui::TStrategy(all);
+        strategy = new qv::ui::OptionsWindow(all);
         all.Strategy = strategy;
     }
     qv::ui::AppWindows all;
-    qv::ui::TSpecial* special;
-    qv::ui::TProgression* progression;
-    qv::ui::TTracking* tracking;
-    qv::ui::TStrategy* strategy;
+    qv::ui::CombinationsWindow* special;
+    qv::ui::ProgressionWindow* progression;
+    qv::ui::TrackingWindow* tracking;
+    qv::ui::OptionsWindow* strategy;
 };
 
 Windows& Shared() {

@@ -32,7 +32,7 @@ QLabel* CentredLabel(const QString& text, const QFont& font, QWidget* parent) {
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : Window(parent) {
+AboutBox::AboutBox(QWidget* parent) : Window(parent) {
     setObjectName("AboutBox");
     setWindowTitle(kTitle);
     setFixedSize(435, 337);
@@ -64,7 +64,7 @@ TAboutBox::TAboutBox(QWidget* parent) : Window(parent) {
     connect(okay1_, &QPushButton::clicked, this, [this] { Okay1Click(); });
 }
 
-void TAboutBox::FormShow() {
+void AboutBox::FormShow() {
     okay1_->setFocus();
 }
 

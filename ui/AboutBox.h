@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TAboutBox: the program's name, what it is for and its version.
+// AboutBox: the program's name, what it is for and its version.
 
 #include "Window.h"
 
@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace qv::ui {
 
-class TAboutBox : public Window {
+class AboutBox : public Window {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     void Okay1Click() { accept(); }
 

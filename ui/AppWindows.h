@@ -5,26 +5,26 @@
 
 namespace qv::ui {
 
-class TSplashScreen;
-class TStrategy;
-class TCharts;
-class TSpecial;
-class TAboutBox;
-class TProgression;
-class THitLimit;
-class TForm1;
-class TTracking;
+class SplashScreen;
+class OptionsWindow;
+class ChartsWindow;
+class CombinationsWindow;
+class AboutBox;
+class ProgressionWindow;
+class LimitAlarm;
+class TableWindow;
+class TrackingWindow;
 
 struct AppWindows {
-    TSplashScreen* SplashScreen = nullptr;
-    TStrategy* Strategy = nullptr;
-    TCharts* Charts = nullptr;
-    TSpecial* Special = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TProgression* Progression = nullptr;
-    THitLimit* HitLimit = nullptr;
-    TForm1* Form1 = nullptr;
-    TTracking* Tracking = nullptr;
+    SplashScreen* splash = nullptr;
+    OptionsWindow* options = nullptr;
+    ChartsWindow* charts = nullptr;
+    CombinationsWindow* combinations = nullptr;
+    AboutBox* about = nullptr;
+    ProgressionWindow* progression = nullptr;
+    LimitAlarm* limitAlarm = nullptr;
+    TableWindow* table = nullptr;
+    TrackingWindow* tracking = nullptr;
 };
 
 } // namespace qv::ui

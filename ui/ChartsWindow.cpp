@@ -74,7 +74,7 @@ QPlainTextEdit* AddMemo(const QString& name, const QStringList& lines, const QRe
 
 } // namespace
 
-TCharts::TCharts(QWidget* parent) : Window(parent) {
+ChartsWindow::ChartsWindow(QWidget* parent) : Window(parent) {
     setObjectName("Charts");
     setWindowTitle("Basic Strategy Charts");
     setFixedSize(640, 480);
@@ -93,7 +93,7 @@ TCharts::TCharts(QWidget* parent) : Window(parent) {
 
 // --- layout ---
 
-QWidget* TCharts::BuildContent() {
+QWidget* ChartsWindow::BuildContent() {
     auto* content = new QWidget;
     content->setFixedSize(610, 590);
     content->setAutoFillBackground(true);
@@ -119,7 +119,7 @@ QWidget* TCharts::BuildContent() {
     return content;
 }
 
-void TCharts::BuildCells(QWidget* content) {
+void ChartsWindow::BuildCells(QWidget* content) {
     for (std::size_t t = 0; t < kCellColumns.size(); ++t) {
         const CellColumn& column = kCellColumns[t];
         for (int r = 0; r < column.rows; ++r) {
@@ -138,7 +138,7 @@ void TCharts::BuildCells(QWidget* content) {
     cells_[2]->setFixedSize(178, cells_[2]->fontMetrics().height());
 }
 
-void TCharts::BuildLegend(QWidget* content) {
+void ChartsWindow::BuildLegend(QWidget* content) {
     button1_ = new QPushButton("&Close Charts", content);
     button1_->setObjectName("Button1");
     button1_->setGeometry(32, 326, 129, 35);
@@ -165,7 +165,7 @@ void TCharts::BuildLegend(QWidget* content) {
 
 // --- texts ---
 
-std::string TCharts::ChartTitle(int decks, char dealerHits, char surrender, char noDas) {
+std::string ChartsWindow::ChartTitle(int decks, char dealerHits, char surrender, char noDas) {
     std::string title = "Basic Strategy Chart,   decks, S17, DAS, ";
     title += surrender != 0 ? "late surrender" : "no surrender";
     title[22] = DeckDigit(decks);
@@ -174,7 +174,7 @@ std::string TCharts::ChartTitle(int decks, char dealerHits, char surrender, char
     return title;
 }
 
-std::string TCharts::ChartFile(int decks, char dealerHits, char surrender, char noDas) {
+std::string ChartsWindow::ChartFile(int decks, char dealerHits, char surrender, char noDas) {
     std::string name = "chartdata/2sdn.dat";
     name[10] = DeckDigit(decks);
     if (dealerHits != 0) name[11] = 'h';
@@ -183,7 +183,7 @@ std::string TCharts::ChartFile(int decks, char dealerHits, char surrender, char 
     return name;
 }
 
-std::string TCharts::CellText(std::string_view row) {
+std::string ChartsWindow::CellText(std::string_view row) {
     std::string text;
     text.reserve(2 * kChartColumns);
     for (const char letter : row.substr(0, kChartColumns)) {
@@ -199,7 +199,7 @@ std::string TCharts::CellText(std::string_view row) {
 
 // --- filling and showing ---
 
-bool TCharts::FillChart(int decks, char dealerHits, char surrender, char noDas) {
+bool ChartsWindow::FillChart(int decks, char dealerHits, char surrender, char noDas) {
     setWindowTitle(QString::fromLatin1(ChartTitle(decks, dealerHits, surrender, noDas)));
     const std::string file = ChartFile(decks, dealerHits, surrender, noDas);
     StrategyChart chart;
@@ -218,17 +218,17 @@ bool TCharts::FillChart(int decks, char dealerHits, char surrender, char noDas) 
     return read;
 }
 
-void TCharts::ChartData(int decks, char dealerHits, char surrender, char noDas) {
+void ChartsWindow::ChartData(int decks, char dealerHits, char surrender, char noDas) {
     FillChart(decks, dealerHits, surrender, noDas);
     ProcessMessages();
     ShowModal(*this);
 }
 
-void TCharts::Button1Click() {
+void ChartsWindow::Button1Click() {
     accept();
 }
 
-void TCharts::FormShow() {
+void ChartsWindow::FormShow() {
     scroll_->ensureVisible(0, 0);
     button1_->setFocus();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TCharts: the basic-strategy chart for a set of rules, written letter by letter over a
+// ChartsWindow: the basic-strategy chart for a set of rules, written letter by letter over a
 // picture of an empty chart grid, with its legend. The window is filled anew every time it
 // is opened.
 
@@ -17,10 +17,10 @@ class QScrollArea;
 
 namespace qv::ui {
 
-class TCharts : public Window {
+class ChartsWindow : public Window {
     Q_OBJECT
 public:
-    explicit TCharts(QWidget* parent = nullptr);
+    explicit ChartsWindow(QWidget* parent = nullptr);
 
     // Shows the chart of these rules modally: the deck count, whether the dealer hits soft 17,
     // whether late surrender is on and whether doubling after a split is not allowed (flags

@@ -11,7 +11,7 @@
 
 namespace qv::ui {
 
-TSpecial::TSpecial(QWidget* parent) : Window(parent) {
+CombinationsWindow::CombinationsWindow(QWidget* parent) : Window(parent) {
     setObjectName("Special");
     setWindowTitle("Blackjack and Multiple Wins or Losses");
     setFixedSize(433, 329);
@@ -64,11 +64,11 @@ TSpecial::TSpecial(QWidget* parent) : Window(parent) {
     connect(okay, &QPushButton::clicked, this, [this] { Okay1Click(); });
 }
 
-int TSpecial::GetData(int value) {
+int CombinationsWindow::GetData(int value) {
     return value >= 0 && value <= 2 ? value : 1;
 }
 
-void TSpecial::GetSpecialData(std::istream& in) {
+void CombinationsWindow::GetSpecialData(std::istream& in) {
     char bytes[6] = {};
     // Values are taken until the stream ends; a short file leaves the rest as they were.
     const int order[6] = {0, -1, 1, 2, 3, 4};
@@ -80,7 +80,7 @@ void TSpecial::GetSpecialData(std::istream& in) {
     }
 }
 
-void TSpecial::SetSpecialData(std::ostream& out) const {
+void CombinationsWindow::SetSpecialData(std::ostream& out) const {
     auto item = [](const QComboBox* box) {
         const int index = box->currentIndex();
         return static_cast<char>(index < 0 ? 255 : index);

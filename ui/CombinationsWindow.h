@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TSpecial: whether a blackjack, a won or lost double, and a split that wins or loses more
-// than one bet count once or twice.
+// CombinationsWindow: whether a blackjack, a won or lost double, and a split that wins or loses
+// more than one bet count once or twice.
 
 #include <array>
 #include <iosfwd>
@@ -12,10 +12,10 @@ class QComboBox;
 
 namespace qv::ui {
 
-class TSpecial : public Window {
+class CombinationsWindow : public Window {
     Q_OBJECT
 public:
-    explicit TSpecial(QWidget* parent = nullptr);
+    explicit CombinationsWindow(QWidget* parent = nullptr);
 
     // Reads the six bytes of the record from an options file being loaded.
     void GetSpecialData(std::istream& in);

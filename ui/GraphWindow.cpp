@@ -26,7 +26,7 @@
 
 namespace qv::ui {
 
-TGraph::TGraph(QWidget* parent) : Window(parent) {
+GraphWindow::GraphWindow(QWidget* parent) : Window(parent) {
     setObjectName("Graph");
     setWindowTitle("Bankroll Graph");
     setModal(false);
@@ -49,7 +49,7 @@ TGraph::TGraph(QWidget* parent) : Window(parent) {
 
 // --- layout ---
 
-void TGraph::BuildChart() {
+void GraphWindow::BuildChart() {
     chart_ = new QChart;
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundRoundness(0);
@@ -91,7 +91,7 @@ void TGraph::BuildChart() {
     view_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
 }
 
-void TGraph::BuildButtons() {
+void GraphWindow::BuildButtons() {
     summary_ = new QLabel(this);
     summary_->setObjectName("Summary");
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -121,7 +121,8 @@ void TGraph::BuildButtons() {
 
 // --- drawing ---
 
-void TGraph::Refresh(const BankrollHistory& history, double start, double upper, double lower) {
+void GraphWindow::Refresh(const BankrollHistory& history, double start, double upper,
+                          double lower) {
     const auto buckets = history.Buckets();
     buckets_.assign(buckets.begin(), buckets.end());
     deals_ = history.Deals();
@@ -135,7 +136,7 @@ void TGraph::Refresh(const BankrollHistory& history, double start, double upper,
 }
 
 // One point per bucket at its last deal, after the starting bankroll at deal 0.
-void TGraph::DrawSeries(double start) {
+void GraphWindow::DrawSeries(double start) {
     QList<QPointF> last, high, low;
     for (QList<QPointF>* points : {&last, &high, &low}) {
         points->reserve(static_cast<qsizetype>(buckets_.size()) + 1);
@@ -154,7 +155,7 @@ void TGraph::DrawSeries(double start) {
 
 // The deals from 0 to the last one; the bankrolls of the test and the levels drawn, with a
 // margin above and below.
-void TGraph::SetAxes(double start, double upper, double lower) {
+void GraphWindow::SetAxes(double start, double upper, double lower) {
     double low = start, high = start;
     for (const BankrollBucket& b : buckets_) {
         low = std::min(low, b.low);
@@ -171,13 +172,13 @@ void TGraph::SetAxes(double start, double upper, double lower) {
     SetTicks(dealsAxis_, 0, std::max(static_cast<double>(deals_), 10.0), 8, 1);
 }
 
-void TGraph::DrawLevel(QLineSeries* series, double value, bool shown) {
+void GraphWindow::DrawLevel(QLineSeries* series, double value, bool shown) {
     series->replace({QPointF(dealsAxis_->min(), value), QPointF(dealsAxis_->max(), value)});
     series->setVisible(shown);
     ShowInLegend(chart_, series, shown);
 }
 
-void TGraph::WriteSummary(double start) {
+void GraphWindow::WriteSummary(double start) {
     if (buckets_.empty()) {
         summary_->setText("No deals yet. Starting bankroll " + Money(start) + ".");
         return;
@@ -196,18 +197,18 @@ void TGraph::WriteSummary(double start) {
 
 // --- files ---
 
-bool TGraph::SavePicture(const QString& fileName, QString* error) {
+bool GraphWindow::SavePicture(const QString& fileName, QString* error) {
     const QString failure = WritePictureFile(view_->grab().toImage(), fileName, "PNG");
     if (error) *error = failure;
     return failure.isEmpty();
 }
 
-bool TGraph::SaveData(const QString& fileName, QString* error) const {
+bool GraphWindow::SaveData(const QString& fileName, QString* error) const {
     return WriteData(buckets_, fileName, error);
 }
 
-bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& fileName,
-                       QString* error) {
+bool GraphWindow::WriteData(std::span<const BankrollBucket> buckets, const QString& fileName,
+                            QString* error) {
     std::string text = "deal_first,deal_last,min,max,last\n";
     for (const BankrollBucket& b : buckets) {
         text += std::to_string(b.firstDeal) + ',' + std::to_string(b.LastDeal()) + ',' +
@@ -221,7 +222,7 @@ bool TGraph::WriteData(std::span<const BankrollBucket> buckets, const QString& f
     return failure.empty();
 }
 
-void TGraph::SavePictureClick() {
+void GraphWindow::SavePictureClick() {
     const QString file =
         AskSaveFileName(this, "Save Picture", "bankroll.png", "PNG pictures (*.png)", "png");
     QString error;
@@ -231,7 +232,7 @@ void TGraph::SavePictureClick() {
         ShowSaved("the picture", file);
 }
 
-void TGraph::SaveDataClick() {
+void GraphWindow::SaveDataClick() {
     const QString file =
         AskSaveFileName(this, "Save Data", "bankroll.csv", "CSV files (*.csv)", "csv");
     QString error;

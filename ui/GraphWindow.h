@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TGraph: the bankroll after every deal of the current test. The bankroll at the end of each
+// GraphWindow: the bankroll after every deal of the current test. The bankroll at the end of each
 // stretch of deals is drawn as a line over the band between its lowest and highest values,
 // with lines at the starting bankroll and at the stop limits that are set. The window is
 // modeless; the table refreshes it after each single deal and at the end of an automatic run.
@@ -22,10 +22,10 @@ class QValueAxis;
 
 namespace qv::ui {
 
-class TGraph : public Window {
+class GraphWindow : public Window {
     Q_OBJECT
 public:
-    explicit TGraph(QWidget* parent = nullptr);
+    explicit GraphWindow(QWidget* parent = nullptr);
 
     // Draws the history anew. start is the bankroll the test started with; upper and lower
     // are the stop limits, 0 where none is set.

@@ -106,7 +106,7 @@ std::optional<HelpGuide> ReadHelpFile(const QString& fileName, QString* error) {
     return ParseHelp(html);
 }
 
-THelpWindow::THelpWindow(HelpGuide guide, QWidget* parent)
+HelpWindow::HelpWindow(HelpGuide guide, QWidget* parent)
     : Window(parent), guide_(std::move(guide)) {
     setObjectName("HelpWindow");
     setWindowTitle("Quorvane Progression Tester Help");
@@ -149,7 +149,7 @@ THelpWindow::THelpWindow(HelpGuide guide, QWidget* parent)
     splitter->setSizes({std::max(300, contentsWidth), 660});
 }
 
-QWidget* THelpWindow::BuildContentsTab() {
+QWidget* HelpWindow::BuildContentsTab() {
     contents_ = new QTreeWidget;
     contents_->setObjectName("HelpContents");
     contents_->setHeaderHidden(true);
@@ -180,7 +180,7 @@ QWidget* THelpWindow::BuildContentsTab() {
     return contents_;
 }
 
-QWidget* THelpWindow::BuildIndexTab() {
+QWidget* HelpWindow::BuildIndexTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 6, 4, 4);
@@ -208,7 +208,7 @@ QWidget* THelpWindow::BuildIndexTab() {
     return page;
 }
 
-QWidget* THelpWindow::BuildButtons() {
+QWidget* HelpWindow::BuildButtons() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -235,18 +235,18 @@ QWidget* THelpWindow::BuildButtons() {
     return row;
 }
 
-void THelpWindow::ShowTopic(const QString& anchor) {
+void HelpWindow::ShowTopic(const QString& anchor) {
     browser_->setSource(QUrl("#" + anchor));
 }
 
-void THelpWindow::ShowContents() {
+void HelpWindow::ShowContents() {
     tabs_->setCurrentIndex(0);
     browser_->verticalScrollBar()->setValue(0);
     if (contents_->topLevelItemCount() > 0) contents_->setCurrentItem(contents_->topLevelItem(0));
     contents_->setFocus();
 }
 
-void THelpWindow::FilterIndex(const QString& text) {
+void HelpWindow::FilterIndex(const QString& text) {
     const QString wanted = text.trimmed();
     QListWidgetItem* best = nullptr;
     for (int i = 0; i < index_->count(); ++i) {
@@ -261,12 +261,12 @@ void THelpWindow::FilterIndex(const QString& text) {
     if (best) index_->scrollToItem(best);
 }
 
-void THelpWindow::OpenCurrentIndexEntry() {
+void HelpWindow::OpenCurrentIndexEntry() {
     if (QListWidgetItem* item = index_->currentItem(); item && !item->isHidden())
         ShowTopic(item->data(kAnchorRole).toString());
 }
 
-void THelpWindow::MarkContentsEntry(const QUrl& source) {
+void HelpWindow::MarkContentsEntry(const QUrl& source) {
     const QString anchor = source.fragment();
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         if ((*it)->data(0, kAnchorRole).toString() == anchor) {
@@ -283,7 +283,7 @@ void ShowHelp(QWidget* parent, const QString& fileName) {
         ShowError(error);
         return;
     }
-    THelpWindow window(std::move(*guide), parent);
+    HelpWindow window(std::move(*guide), parent);
     window.ShowContents();
     ShowModal(window);
 }

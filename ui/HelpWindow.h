@@ -53,10 +53,10 @@ HelpGuide ParseHelp(const QString& html);
 std::optional<HelpGuide> ReadHelpFile(const QString& fileName, QString* error);
 
 // The help window: contents and index on the left, the guide on the right.
-class THelpWindow : public Window {
+class HelpWindow : public Window {
     Q_OBJECT
 public:
-    explicit THelpWindow(HelpGuide guide, QWidget* parent = nullptr);
+    explicit HelpWindow(HelpGuide guide, QWidget* parent = nullptr);
 
     // Shows the guide at that anchor, as a link to it would.
     void ShowTopic(const QString& anchor);

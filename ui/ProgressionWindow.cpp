@@ -78,7 +78,7 @@ int ActionItem(std::uint8_t code) {
 
 } // namespace
 
-TProgression::TProgression(QWidget* parent) : Window(parent) {
+ProgressionWindow::ProgressionWindow(QWidget* parent) : Window(parent) {
     setObjectName("Progression");
     setWindowTitle("Progression Programming");
     setFixedSize(kPreviewX + kPreviewWidth + 8, 453);
@@ -96,7 +96,7 @@ TProgression::TProgression(QWidget* parent) : Window(parent) {
 
 // --- layout ---
 
-void TProgression::BuildTopLine() {
+void ProgressionWindow::BuildTopLine() {
     constexpr int y = 10;
     AddLabel("Start each progression at", this, 16, y);
     sbUpDown_ = AddCount("SBEdit", "SBUpDown", prog::StartBet.minimum, prog::StartBet.maximum, this,
@@ -109,7 +109,7 @@ void TProgression::BuildTopLine() {
     AddLabel("shoes.", this, 538, y);
 }
 
-void TProgression::BuildDefaultRow() {
+void ProgressionWindow::BuildDefaultRow() {
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     frame->setGeometry(8, 42, 616, 40);
@@ -130,7 +130,8 @@ void TProgression::BuildDefaultRow() {
 }
 
 // The action list, the amount box with its spin button and the "units" label of a row.
-void TProgression::BuildAmount(int group, QWidget* parent, int x, int y, const QString& suffix) {
+void ProgressionWindow::BuildAmount(int group, QWidget* parent, int x, int y,
+                                    const QString& suffix) {
     Group& row = groups_[static_cast<std::size_t>(group)];
     row.action = new QComboBox(parent);
     row.action->setObjectName("Action" + suffix);
@@ -154,12 +155,12 @@ void TProgression::BuildAmount(int group, QWidget* parent, int x, int y, const Q
             Handler([this, group] { AmountUpDownClick(group); }));
 }
 
-void TProgression::BuildGroups() {
+void ProgressionWindow::BuildGroups() {
     for (int g = 1; g <= 5; ++g)
         BuildGroupFrame(g, 88 + (g - 1) * 63);
 }
 
-void TProgression::BuildGroupFrame(int group, int y) {
+void ProgressionWindow::BuildGroupFrame(int group, int y) {
     static const char* const kCountText[6] = {"",
                                               "Wins and",
                                               "Wins In a Row",
@@ -202,14 +203,14 @@ void TProgression::BuildGroupFrame(int group, int y) {
 }
 
 // Group 1 counts losses besides wins.
-void TProgression::BuildLossCount(QWidget* frame, int y) {
+void ProgressionWindow::BuildLossCount(QWidget* frame, int y) {
     lossUpDown_ = AddCount("NumLoss", "LossUpDown", 0, prog::WLAction.last % 10, frame, 164, y);
     AddLabel("Losses", frame, 218, y);
     connect(lossUpDown_, &SpinButton::Clicked, this, Handler([this] { LossUpDownClick(); }));
 }
 
 // Group 1 steps can count their sequence as a winning or a losing progression.
-void TProgression::BuildProgKind(QWidget* frame, int y) {
+void ProgressionWindow::BuildProgKind(QWidget* frame, int y) {
     winProg_ = new QCheckBox("Winning Prog?", frame);
     winProg_->setObjectName("WinProg");
     winProg_->setGeometry(kEditX - 62, y, 116, kRowHeight);
@@ -222,7 +223,7 @@ void TProgression::BuildProgKind(QWidget* frame, int y) {
     connect(loseProg_, &QCheckBox::toggled, this, Handler([this] { LoseProgClick(); }));
 }
 
-void TProgression::BuildBottom() {
+void ProgressionWindow::BuildBottom() {
     constexpr int y = 412;
     progEnable_ = new QCheckBox("Enable Progression Testing", this);
     progEnable_->setObjectName("ProgEnable");
@@ -242,7 +243,7 @@ void TProgression::BuildBottom() {
 
 // --- the record on a stream ---
 
-void TProgression::GetProgressionData(std::istream& in) {
+void ProgressionWindow::GetProgressionData(std::istream& in) {
     // Bytes are taken until the stream ends.
     char byte = 0;
     for (std::size_t i = 0; i < record_.size() && in.get(byte); ++i)
@@ -255,14 +256,14 @@ void TProgression::GetProgressionData(std::istream& in) {
     sbUpDown_->SetPosition(record_[prog::StartBet]);
 }
 
-void TProgression::SetProgressionData(std::ostream& out) const {
+void ProgressionWindow::SetProgressionData(std::ostream& out) const {
     for (const std::uint8_t byte : record_)
         out.put(static_cast<char>(byte));
 }
 
 // --- operations ---
 
-TProgression::StepOffsets TProgression::Offsets(int group) const {
+ProgressionWindow::StepOffsets ProgressionWindow::Offsets(int group) const {
     if (group == 1) {
         const int i = groups_[1].count->Position() * 10 + lossUpDown_->Position();
         return {prog::WLAction + i, prog::WLAmount + i, prog::WLEndSeq + i, prog::WLKind + i};
@@ -270,12 +271,12 @@ TProgression::StepOffsets TProgression::Offsets(int group) const {
     return TableOffsets(group, groups_[static_cast<std::size_t>(group)].count->Position());
 }
 
-TProgression::StepOffsets TProgression::TableOffsets(int group, int n) const {
+ProgressionWindow::StepOffsets ProgressionWindow::TableOffsets(int group, int n) const {
     const int base = kTableBase[static_cast<std::size_t>(group)];
     return {base + n, base + 10 + n, base + 20 + n, -1};
 }
 
-void TProgression::SetSequence(int group) {
+void ProgressionWindow::SetSequence(int group) {
     if (group == 1)
         RestoreWLSettings();
     else
@@ -292,7 +293,7 @@ void TProgression::SetSequence(int group) {
     }
 }
 
-void TProgression::RestoreWLSettings() {
+void ProgressionWindow::RestoreWLSettings() {
     const StepOffsets at = Offsets(1);
     Group& row = groups_[1];
     row.action->setCurrentIndex(ActionItem(record_[static_cast<std::size_t>(at.action)]));
@@ -305,7 +306,7 @@ void TProgression::RestoreWLSettings() {
     EnableGroup(1, false);
 }
 
-void TProgression::RestoreSettings(int group) {
+void ProgressionWindow::RestoreSettings(int group) {
     const StepOffsets at = Offsets(group);
     Group& row = groups_[static_cast<std::size_t>(group)];
     row.action->setCurrentIndex(ActionItem(record_[static_cast<std::size_t>(at.action)]));
@@ -317,7 +318,7 @@ void TProgression::RestoreSettings(int group) {
     row.amountUpDown->setEnabled(false);
 }
 
-void TProgression::EnableGroup(int group, bool on) {
+void ProgressionWindow::EnableGroup(int group, bool on) {
     Group& row = groups_[static_cast<std::size_t>(group)];
     row.action->setEnabled(on);
     row.amount->setEnabled(on);
@@ -329,7 +330,7 @@ void TProgression::EnableGroup(int group, bool on) {
     }
 }
 
-void TProgression::SetUnits(int group) {
+void ProgressionWindow::SetUnits(int group) {
     const int a = groups_[static_cast<std::size_t>(group)].action->currentIndex();
     const bool amount = a != static_cast<int>(BetAction::DoNothing) && a != kLastAction;
     const bool units = a >= static_cast<int>(BetAction::SetBetTo) &&
@@ -337,7 +338,7 @@ void TProgression::SetUnits(int group) {
     SeeGroup(group, amount, units);
 }
 
-void TProgression::SeeGroup(int group, bool amountVisible, bool unitsVisible) {
+void ProgressionWindow::SeeGroup(int group, bool amountVisible, bool unitsVisible) {
     Group& row = groups_[static_cast<std::size_t>(group)];
     row.amount->setVisible(amountVisible);
     row.amountUpDown->setVisible(amountVisible);
@@ -345,7 +346,7 @@ void TProgression::SeeGroup(int group, bool amountVisible, bool unitsVisible) {
 }
 
 // Writes the step the group's controls show at the offsets given (group 0: the default action).
-void TProgression::StoreStep(int group, const StepOffsets& at) {
+void ProgressionWindow::StoreStep(int group, const StepOffsets& at) {
     const Group& row = groups_[static_cast<std::size_t>(group)];
     // An item index is stored as its low 8 bits.
     record_[static_cast<std::size_t>(at.action)] =
@@ -360,7 +361,7 @@ void TProgression::StoreStep(int group, const StepOffsets& at) {
                                                                              : 0;
 }
 
-void TProgression::SaveButton(int group) {
+void ProgressionWindow::SaveButton(int group) {
     StoreStep(group, Offsets(group));
     EnableGroup(group, false);
     editing_[static_cast<std::size_t>(group)] = false;
@@ -369,14 +370,14 @@ void TProgression::SaveButton(int group) {
     RefreshPreview();
 }
 
-void TProgression::SaveToLastStep(int group) {
+void ProgressionWindow::SaveToLastStep(int group) {
     for (int n = groups_[static_cast<std::size_t>(group)].count->Position(); n <= 10; ++n)
         StoreStep(group, TableOffsets(group, n));
     SaveButton(group);
 }
 
 // With "divide bet by" chosen, an amount of 0 becomes half a unit, so that no step divides by 0.
-void TProgression::DivideGuard(int group) {
+void ProgressionWindow::DivideGuard(int group) {
     Group& row = groups_[static_cast<std::size_t>(group)];
     if (row.action->currentIndex() == kDivide && row.amountUpDown->Position() == 0) {
         row.amountUpDown->SetPosition(1);
@@ -384,7 +385,7 @@ void TProgression::DivideGuard(int group) {
     }
 }
 
-void TProgression::StartAmount(int group) {
+void ProgressionWindow::StartAmount(int group) {
     const auto g = static_cast<std::size_t>(group);
     Group& row = groups_[g];
     const int action = row.action->currentIndex();
@@ -399,14 +400,14 @@ void TProgression::StartAmount(int group) {
     ShowAmount(group);
 }
 
-void TProgression::ShowAmount(int group) {
+void ProgressionWindow::ShowAmount(int group) {
     const Group& row = groups_[static_cast<std::size_t>(group)];
     row.amount->setText(HalfUnits(row.amountUpDown->Position()));
 }
 
 // --- handlers ---
 
-void TProgression::FormShow() {
+void ProgressionWindow::FormShow() {
     ShowAmount(0);
     SetUnits(0);
     for (int g = 1; g <= 5; ++g)
@@ -416,13 +417,13 @@ void TProgression::FormShow() {
     exit1_->setFocus();
 }
 
-void TProgression::FormClose() {
+void ProgressionWindow::FormClose() {
     if (progEnable_->isChecked()) record_[prog::ProgEnable] = 7;
     record_[prog::ProgReset] = static_cast<std::uint8_t>(prUpDown_->Position());
     record_[prog::StartBet] = static_cast<std::uint8_t>(sbUpDown_->Position());
 }
 
-void TProgression::EditClick(int group) {
+void ProgressionWindow::EditClick(int group) {
     editing_[static_cast<std::size_t>(group)] = true;
     if (group != 0) {
         EnableGroup(group, true);
@@ -434,18 +435,18 @@ void TProgression::EditClick(int group) {
     row.amountUpDown->setEnabled(true);
 }
 
-void TProgression::ActionChange(int group) {
+void ProgressionWindow::ActionChange(int group) {
     StartAmount(group);
     DivideGuard(group);
     SetUnits(group);
 }
 
-void TProgression::AmountUpDownClick(int group) {
+void ProgressionWindow::AmountUpDownClick(int group) {
     DivideGuard(group);
     ShowAmount(group);
 }
 
-void TProgression::SaveDefaultClick() {
+void ProgressionWindow::SaveDefaultClick() {
     Group& row = groups_[0];
     StoreStep(0, shown_[0]);
     editing_[0] = false;
@@ -459,20 +460,20 @@ void TProgression::SaveDefaultClick() {
     RefreshPreview();
 }
 
-void TProgression::WinProgClick() {
+void ProgressionWindow::WinProgClick() {
     if (winProg_->isChecked()) loseProg_->setChecked(false);
 }
 
-void TProgression::LoseProgClick() {
+void ProgressionWindow::LoseProgClick() {
     if (loseProg_->isChecked()) winProg_->setChecked(false);
 }
 
-void TProgression::ProgEnableClick() {
+void ProgressionWindow::ProgEnableClick() {
     record_[prog::ProgEnable] = progEnable_->isChecked() ? 7 : 0;
     RefreshPreview();
 }
 
-void TProgression::Clear1Click() {
+void ProgressionWindow::Clear1Click() {
     std::fill(record_.begin(), record_.begin() + prog::ProgReset, std::uint8_t{0});
     for (int g = 1; g <= 5; ++g) {
         SpinButton* count = groups_[static_cast<std::size_t>(g)].count;
@@ -489,7 +490,7 @@ void TProgression::Clear1Click() {
     RefreshPreview();
 }
 
-void TProgression::Exit1Click() {
+void ProgressionWindow::Exit1Click() {
     close();
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TProgression, "Progression Programming": the editor of the betting progression. It works on
+// ProgressionWindow, "Progression Programming": the editor of the betting progression. It works on
 // its own copy of the 525-byte progression record and shows one step of each table at a time:
 // the user picks a step with the count spin buttons, presses Edit, changes it and presses
 // Save, which stores the step in the record. Beside the steps, a preview shows what the saved
@@ -30,12 +30,12 @@ namespace qv::ui {
 
 class SpinButton;
 
-class TProgression : public Window {
+class ProgressionWindow : public Window {
     Q_OBJECT
 public:
     using Bytes = std::array<std::uint8_t, prog::Size>;
 
-    explicit TProgression(QWidget* parent = nullptr);
+    explicit ProgressionWindow(QWidget* parent = nullptr);
 
     // The working copy of the record (all zero until an options file is read).
     const Bytes& Record() const { return record_; }

@@ -56,7 +56,7 @@ QString GameWords(const SettingsImage& s) {
 
 } // namespace
 
-void TProgression::BuildPreview() {
+void ProgressionWindow::BuildPreview() {
     auto* frame = new QFrame(this);
     frame->setObjectName("PreviewPanel");
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -99,11 +99,11 @@ void TProgression::BuildPreview() {
     previewNote_->setGeometry(8, 50 + height, kPreviewWidth - 16, 433 - 56 - height);
 }
 
-void TProgression::SetGameSettingsSource(std::function<SettingsImage()> source) {
+void ProgressionWindow::SetGameSettingsSource(std::function<SettingsImage()> source) {
     gameSettings_ = std::move(source);
 }
 
-SettingsImage TProgression::PreviewSettings() const {
+SettingsImage ProgressionWindow::PreviewSettings() const {
     SettingsImage s = gameSettings_ ? gameSettings_() : DefaultSettings();
     std::copy(record_.begin(), record_.end(), s.bytes.begin() + kProgressionOffset);
     s[kProgressionOffset + prog::ProgEnable] = progEnable_->isChecked() ? 7 : 0;
@@ -112,7 +112,7 @@ SettingsImage TProgression::PreviewSettings() const {
     return s;
 }
 
-void TProgression::RefreshPreview() {
+void ProgressionWindow::RefreshPreview() {
     const SettingsImage s = PreviewSettings();
     const ProgressionPreview preview = PreviewProgression(s);
     const PreviewRun* runs[3] = {&preview.losses, &preview.wins, &preview.winAfterLosses};
@@ -138,7 +138,7 @@ void TProgression::RefreshPreview() {
     ShowPreviewNote(preview, s);
 }
 
-void TProgression::ShowPreviewNote(const ProgressionPreview& preview, const SettingsImage& s) {
+void ProgressionWindow::ShowPreviewNote(const ProgressionPreview& preview, const SettingsImage& s) {
     QStringList lines{"units \u00b7 dollars of each bet."};
     if (s[kProgressionOffset + prog::ProgEnable] == 0)
         lines << "Progression testing is off: the progression makes no bet.";

@@ -12,7 +12,7 @@
 
 namespace qv::ui {
 
-bool TProgression::Unsaved(int group) const {
+bool ProgressionWindow::Unsaved(int group) const {
     const auto g = static_cast<std::size_t>(group);
     if (!editing_[g]) return false;
     const Group& row = groups_[g];
@@ -28,7 +28,7 @@ bool TProgression::Unsaved(int group) const {
     return kind != stored(at.kind);
 }
 
-QString TProgression::StepName(int group) const {
+QString ProgressionWindow::StepName(int group) const {
     const StepOffsets& at = shown_[static_cast<std::size_t>(group)];
     if (group == 0) return QStringLiteral("the Default Action");
     if (group == 1)
@@ -42,7 +42,7 @@ QString TProgression::StepName(int group) const {
         .arg(kCounted[group]);
 }
 
-void TProgression::ReturnToShownStep(int group) {
+void ProgressionWindow::ReturnToShownStep(int group) {
     const int at = shown_[static_cast<std::size_t>(group)].action;
     if (group == 1) {
         groups_[1].count->SetPosition(at / 10);
@@ -53,7 +53,7 @@ void TProgression::ReturnToShownStep(int group) {
     }
 }
 
-bool TProgression::AskToSave(const std::vector<int>& groups) {
+bool ProgressionWindow::AskToSave(const std::vector<int>& groups) {
     QStringList steps;
     for (int g : groups)
         steps << StepName(g);
@@ -87,7 +87,7 @@ bool TProgression::AskToSave(const std::vector<int>& groups) {
     return true;
 }
 
-void TProgression::CountClick(int group) {
+void ProgressionWindow::CountClick(int group) {
     if (Unsaved(group) && !AskToSave({group})) {
         ReturnToShownStep(group);
         return;
@@ -95,7 +95,7 @@ void TProgression::CountClick(int group) {
     SetSequence(group);
 }
 
-void TProgression::closeEvent(QCloseEvent* event) {
+void ProgressionWindow::closeEvent(QCloseEvent* event) {
     std::vector<int> unsaved;
     for (int g = 0; g <= 5; ++g)
         if (isVisible() && Unsaved(g)) unsaved.push_back(g);

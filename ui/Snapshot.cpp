@@ -16,13 +16,13 @@
 #include "CombinationsWindow.h"
 #include "GraphWindow.h"
 #include "HelpWindow.h"
-#include "HitLimitWindow.h"
+#include "LimitAlarm.h"
+#include "OptionsWindow.h"
 #include "Pictures.h"
 #include "ProgressionWindow.h"
 #include "SplashScreen.h"
-#include "StrategyWindow.h"
 #include "StudyWindow.h"
-#include "TForm1.h"
+#include "TableWindow.h"
 #include "Toolkit.h"
 #include "TrackingWindow.h"
 #include "options/OptionsFile.h"
@@ -30,7 +30,7 @@
 namespace qv::ui {
 
 namespace {
-void PlayDeals(TForm1& form, const StartOptions& options) {
+void PlayDeals(TableWindow& form, const StartOptions& options) {
     const int deals = options.untilSplit ? 100000 : options.deals;
     // Deals two seconds apart on a clock of its own: the one-second guard between deals is
     // for people, not for this.
@@ -41,14 +41,14 @@ void PlayDeals(TForm1& form, const StartOptions& options) {
 }
 
 QWidget* Chosen(AppWindows& w, const std::string& name) {
-    if (name == "splash") return w.SplashScreen;
-    if (name == "options") return w.Strategy;
-    if (name == "progression") return w.Progression;
-    if (name == "tracking") return w.Tracking;
-    if (name == "special") return w.Special;
-    if (name == "about") return w.AboutBox;
-    if (name == "limit") return w.HitLimit;
-    return w.Form1;
+    if (name == "splash") return w.splash;
+    if (name == "options") return w.options;
+    if (name == "progression") return w.progression;
+    if (name == "tracking") return w.tracking;
+    if (name == "special") return w.combinations;
+    if (name == "about") return w.about;
+    if (name == "limit") return w.limitAlarm;
+    return w.table;
 }
 
 bool Save(QWidget* window, const std::string& file) {
@@ -61,13 +61,13 @@ bool Save(QWidget* window, const std::string& file) {
 } // namespace
 
 int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
-    TForm1& form = *windows.Form1;
+    TableWindow& form = *windows.table;
     form.show();
     const std::string& name = options.window;
     if (name == "graph") {
         // The deals are an automatic run; the graph is drawn at its end.
         form.StopAutoAt(std::max(options.deals, 1));
-        form.AutoBtnClick();
+        form.StartOrStopAuto();
         form.Graph1Click();
         ProcessMessages();
         return Save(form.Graph(), options.snapshot) ? 0 : 1;
@@ -75,7 +75,7 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
     if (name == "study") {
         // A study of the shipped size on the table's settings, pictured when it is done.
         form.Study1Click();
-        TStudy& study = *form.Study();
+        StudyWindow& study = *form.Study();
         if (options.seeded)
             study.findChild<QLineEdit*>("Seed")->setText(QString::number(options.seed));
         study.StartClick();
@@ -89,13 +89,13 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
     PlayDeals(form, options);
     if (name == "stats") form.Stats1Click();
     if (name == "quicklook") form.QWindowClick();
-    if (name == "options") windows.Strategy->LoadOptionsData(kDefaultOptionsFile);
+    if (name == "options") windows.options->LoadOptionsData(kDefaultOptionsFile);
     if (name == "charts") {
         // The viewer is modal: take its picture once it is up.
         bool saved = false;
-        QTimer::singleShot(100, windows.Charts, [&] {
-            saved = Save(windows.Charts, options.snapshot);
-            windows.Charts->close();
+        QTimer::singleShot(100, windows.charts, [&] {
+            saved = Save(windows.charts, options.snapshot);
+            windows.charts->close();
         });
         form.Chart1Click();
         return saved ? 0 : 1;
@@ -117,10 +117,10 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options) {
     return Save(Chosen(windows, name), options.snapshot) ? 0 : 1;
 }
 
-int BenchStudy(TForm1& form, const StartOptions& options) {
+int BenchStudy(TableWindow& form, const StartOptions& options) {
     form.show();
     form.Study1Click();
-    TStudy& study = *form.Study();
+    StudyWindow& study = *form.Study();
     study.findChild<QSpinBox*>("Sessions")->setValue(options.benchStudy);
     const int deals = options.deals > 0 ? options.deals : 10000;
     study.findChild<QSpinBox*>("Deals")->setValue(deals);
@@ -138,13 +138,13 @@ int BenchStudy(TForm1& form, const StartOptions& options) {
     return 0;
 }
 
-int BenchStopLatency(TForm1& form) {
+int BenchStopLatency(TableWindow& form) {
     form.show();
     ProcessMessages();
     const auto start = std::chrono::steady_clock::now();
     const auto clickAt = start + std::chrono::seconds(1);
     QTimer::singleShot(1000, form.AutoBtn(), [&form] { form.AutoBtn()->click(); });
-    form.AutoBtnClick();
+    form.StartOrStopAuto();
     const auto end = std::chrono::steady_clock::now();
     const double latency = std::chrono::duration<double>(end - clickAt).count();
     std::printf("automatic run stopped %.3f s after the click on Auto, after %llu deals\n", latency,
@@ -152,7 +152,7 @@ int BenchStopLatency(TForm1& form) {
     return 0;
 }
 
-int BenchAutomaticRun(TForm1& form, double deals, double seconds) {
+int BenchAutomaticRun(TableWindow& form, double deals, double seconds) {
     form.show();
     ProcessMessages();
     if (deals > 0) form.StopAutoAt(deals);
@@ -160,7 +160,7 @@ int BenchAutomaticRun(TForm1& form, double deals, double seconds) {
         form.StopAutoBy(std::chrono::steady_clock::now() +
                         std::chrono::milliseconds(static_cast<long long>(seconds * 1000)));
     const auto start = std::chrono::steady_clock::now();
-    form.AutoBtnClick();
+    form.StartOrStopAuto();
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto played = static_cast<double>(form.table().Deals());

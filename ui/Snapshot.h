@@ -13,14 +13,14 @@ int SaveSnapshot(AppWindows& windows, const StartOptions& options);
 
 // Runs deals with the Auto button in the real window until about that many were played, or
 // for about that many seconds (0: no such bound); prints the deals per second.
-int BenchAutomaticRun(TForm1& form, double deals, double seconds = 0);
+int BenchAutomaticRun(TableWindow& form, double deals, double seconds = 0);
 
 // A study of the table's settings in the real window, options.benchStudy sessions of 10,000
 // deals (or options.deals) (with the comparison and live updates unless told otherwise); prints the
 // deals per second.
-int BenchStudy(TForm1& form, const StartOptions& options);
+int BenchStudy(TableWindow& form, const StartOptions& options);
 
 // Starts an automatic run, clicks Auto a second later and prints how long the run took to end.
-int BenchStopLatency(TForm1& form);
+int BenchStopLatency(TableWindow& form);
 
 } // namespace qv::ui

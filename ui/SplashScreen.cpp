@@ -11,7 +11,7 @@
 
 namespace qv::ui {
 
-TSplashScreen::TSplashScreen(QWidget* parent) : Window(parent) {
+SplashScreen::SplashScreen(QWidget* parent) : Window(parent) {
     setObjectName("SplashScreen");
     setWindowTitle("Quorvane");
     // A dialog frame without a title bar or any border icon.
@@ -30,21 +30,21 @@ TSplashScreen::TSplashScreen(QWidget* parent) : Window(parent) {
     image1_->installEventFilter(this);
 }
 
-void TSplashScreen::Image1Click() {
+void SplashScreen::Image1Click() {
     Start();
 }
 
-void TSplashScreen::FormKeyPress(QKeyEvent* event) {
+void SplashScreen::FormKeyPress(QKeyEvent* event) {
     event->accept();
     Start();
 }
 
-bool TSplashScreen::ProducesCharacter(const QKeyEvent& event) {
+bool SplashScreen::ProducesCharacter(const QKeyEvent& event) {
     // Delete types nothing although some platforms give it a text.
     return !event.text().isEmpty() && event.key() != Qt::Key_Delete;
 }
 
-void TSplashScreen::keyPressEvent(QKeyEvent* event) {
+void SplashScreen::keyPressEvent(QKeyEvent* event) {
     // Every character key starts the table; Escape in particular must not reject the dialog.
     if (ProducesCharacter(*event))
         FormKeyPress(event);
@@ -52,7 +52,7 @@ void TSplashScreen::keyPressEvent(QKeyEvent* event) {
         event->ignore();
 }
 
-bool TSplashScreen::eventFilter(QObject* watched, QEvent* event) {
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
@@ -64,7 +64,7 @@ bool TSplashScreen::eventFilter(QObject* watched, QEvent* event) {
     return Window::eventFilter(watched, event);
 }
 
-void TSplashScreen::Start() {
+void SplashScreen::Start() {
     // The table is shown modally from here; a second start while it is up is dropped.
     if (starting_ || !start_) return;
     starting_ = true;

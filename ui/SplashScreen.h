@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TSplashScreen: the title picture that greets the user. A click on the picture or a key that
+// SplashScreen: the title picture that greets the user. A click on the picture or a key that
 // types a character starts the table.
 
 #include <functional>
@@ -12,10 +12,10 @@ class QLabel;
 
 namespace qv::ui {
 
-class TSplashScreen : public Window {
+class SplashScreen : public Window {
     Q_OBJECT
 public:
-    explicit TSplashScreen(QWidget* parent = nullptr);
+    explicit SplashScreen(QWidget* parent = nullptr);
 
     // What starting the table does (shuffle, hide this window, show the table modally).
     void SetStart(std::function<void()> start) { start_ = std::move(start); }

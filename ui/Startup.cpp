@@ -6,12 +6,12 @@
 #include "AboutBox.h"
 #include "ChartsWindow.h"
 #include "CombinationsWindow.h"
-#include "HitLimitWindow.h"
+#include "LimitAlarm.h"
+#include "OptionsWindow.h"
 #include "ProgressionWindow.h"
 #include "Snapshot.h"
 #include "SplashScreen.h"
-#include "StrategyWindow.h"
-#include "TForm1.h"
+#include "TableWindow.h"
 #include "TrackingWindow.h"
 #include "engine/Rng.h"
 
@@ -20,24 +20,24 @@ namespace qv::ui {
 int RunProgram(QApplication& app, const StartOptions& options) {
     AppWindows windows;
     // The splash window is created first and is therefore the main window.
-    TSplashScreen splash;
-    windows.SplashScreen = &splash;
-    TStrategy strategy(windows);
-    windows.Strategy = &strategy;
-    TCharts charts;
-    windows.Charts = &charts;
-    TSpecial special;
-    windows.Special = &special;
-    TAboutBox about;
-    windows.AboutBox = &about;
-    TProgression progression;
-    windows.Progression = &progression;
-    THitLimit hitLimit;
-    windows.HitLimit = &hitLimit;
-    TForm1 form(windows, options.seeded ? options.seed : ClockSeed());
-    windows.Form1 = &form;
-    TTracking tracking;
-    windows.Tracking = &tracking;
+    SplashScreen splash;
+    windows.splash = &splash;
+    OptionsWindow strategy(windows);
+    windows.options = &strategy;
+    ChartsWindow charts;
+    windows.charts = &charts;
+    CombinationsWindow special;
+    windows.combinations = &special;
+    AboutBox about;
+    windows.about = &about;
+    ProgressionWindow progression;
+    windows.progression = &progression;
+    LimitAlarm hitLimit;
+    windows.limitAlarm = &hitLimit;
+    TableWindow form(windows, options.seeded ? options.seed : ClockSeed());
+    windows.table = &form;
+    TrackingWindow tracking;
+    windows.tracking = &tracking;
 
     splash.SetStart([&form] { form.ShuffleAndStart(true); });
     if (!options.snapshot.empty()) return SaveSnapshot(windows, options);

@@ -71,7 +71,7 @@ QString Describe(const TestSetup& setup) {
 
 } // namespace
 
-TStudy::TStudy(QWidget* parent) : Window(parent) {
+StudyWindow::StudyWindow(QWidget* parent) : Window(parent) {
     setObjectName("Study");
     setWindowTitle("Study");
     setModal(false);
@@ -124,12 +124,12 @@ TStudy::TStudy(QWidget* parent) : Window(parent) {
     resize(std::min(1000, screen.width()), std::min(860, screen.height() - kFrame));
 }
 
-TStudy::~TStudy() {
+StudyWindow::~StudyWindow() {
     if (run_) run_->Stop();
     if (worker_.joinable()) worker_.join();
 }
 
-QWidget* TStudy::BuildInputs() {
+QWidget* StudyWindow::BuildInputs() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout;
     auto addField = [&](const QString& label, QWidget* field) {
@@ -172,7 +172,7 @@ QWidget* TStudy::BuildInputs() {
     return box;
 }
 
-QWidget* TStudy::BuildProgress() {
+QWidget* StudyWindow::BuildProgress() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -198,7 +198,7 @@ QWidget* TStudy::BuildProgress() {
     return box;
 }
 
-QWidget* TStudy::BuildButtons() {
+QWidget* StudyWindow::BuildButtons() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -221,17 +221,17 @@ QWidget* TStudy::BuildButtons() {
     return box;
 }
 
-void TStudy::TakeSettings(const SettingsImage& settings, const QString& dataFolder) {
+void StudyWindow::TakeSettings(const SettingsImage& settings, const QString& dataFolder) {
     settings_ = settings;
     dataFolder_ = dataFolder;
     settingsLine_->setText(Describe(TestSetup::Of(settings_)));
 }
 
-void TStudy::NewSeedClick() {
+void StudyWindow::NewSeedClick() {
     seed_->setText(QString::number(static_cast<qulonglong>(ClockSeed())));
 }
 
-void TStudy::SetRunning(bool running) {
+void StudyWindow::SetRunning(bool running) {
     start_->setEnabled(!running);
     stop_->setEnabled(running);
     for (QWidget* w : std::initializer_list<QWidget*>{sessions_, deals_, seed_, compare_})
@@ -241,7 +241,7 @@ void TStudy::SetRunning(bool running) {
     savePicture_->setEnabled(results);
 }
 
-bool TStudy::ReadInputs(std::uint64_t& seed) {
+bool StudyWindow::ReadInputs(std::uint64_t& seed) {
     const std::string text = seed_->text().toStdString();
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {

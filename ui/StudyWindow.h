@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TStudy: many sessions of what the table is testing, dealt on all cores by the batch
+// StudyWindow: many sessions of what the table is testing, dealt on all cores by the batch
 // simulator's own session runner, and the answer to "what does this betting system do to my
 // bankroll": the bust rate, the final bankroll, a histogram and a fan chart, and beside them
 // flat betting dealt the same sessions with the same seeds (so the same cards), with the
@@ -34,11 +34,11 @@ namespace qv::ui {
 class StudyCharts;
 class StudyResults;
 
-class TStudy : public Window {
+class StudyWindow : public Window {
     Q_OBJECT
 public:
-    explicit TStudy(QWidget* parent = nullptr);
-    ~TStudy() override;
+    explicit StudyWindow(QWidget* parent = nullptr);
+    ~StudyWindow() override;
 
     // The settings the next study deals: a copy of what the table is testing, and the data
     // folder whose strategy charts (and default options file) it plays by.

@@ -62,7 +62,7 @@ const char* kSystemName = "the table's settings";
 
 } // namespace
 
-void TStudy::StartClick() {
+void StudyWindow::StartClick() {
     if (Running()) return;
     std::uint64_t seed = 0;
     if (!ReadInputs(seed)) return;
@@ -105,25 +105,25 @@ void TStudy::StartClick() {
 }
 
 // What the last study dealt: the table's settings may have been taken again since.
-const SettingsImage& TStudy::Studied() const {
+const SettingsImage& StudyWindow::Studied() const {
     return run_->Plan().sides.front().settings;
 }
 
-QDir TStudy::StudiedFolder() const {
+QDir StudyWindow::StudiedFolder() const {
     return QDir(QString::fromStdString(run_->Plan().dataDir));
 }
 
-void TStudy::StopClick() {
+void StudyWindow::StopClick() {
     if (!Running()) return;
     run_->Stop(); // the sessions in progress end within a few thousand deals
     Finish();
 }
 
-void TStudy::FormClose() {
+void StudyWindow::FormClose() {
     StopClick();
 }
 
-void TStudy::Poll() {
+void StudyWindow::Poll() {
     if (!Running()) return;
     if (workerDone_) {
         Finish();
@@ -138,7 +138,7 @@ void TStudy::Poll() {
     results_->ShowLive(liveRuined_, liveSeen_);
 }
 
-void TStudy::ShowProgress() {
+void StudyWindow::ShowProgress() {
     const sim::ComparePlan& plan = run_->Plan();
     const sim::ProgressCounters& c = run_->Progress();
     const std::uint64_t deals = c.deals.load(std::memory_order_relaxed);
@@ -154,7 +154,7 @@ void TStudy::ShowProgress() {
                          .arg(Whole(run_->Finished()), Whole(plan.sessions), Rate(rate), left));
 }
 
-void TStudy::Finish() {
+void StudyWindow::Finish() {
     worker_.join();
     poll_->stop();
     seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
@@ -178,7 +178,7 @@ void TStudy::Finish() {
     ShowResults();
 }
 
-void TStudy::ShowResults() {
+void StudyWindow::ShowResults() {
     const std::uint64_t n = run_->Finished();
     if (n == 0) return;
     const bool flat = run_->Plan().sides.size() > 1;
@@ -202,7 +202,7 @@ void TStudy::ShowResults() {
 // The options file that holds exactly the settings studied: the data folder's default options
 // file, which the options window hands its settings to the table through; empty when the
 // table's settings differ from it.
-QString TStudy::OptionsFileOfSettings() const {
+QString StudyWindow::OptionsFileOfSettings() const {
     const QString path = StudiedFolder().absoluteFilePath(kDefaultOptionsFile);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -212,7 +212,7 @@ QString TStudy::OptionsFileOfSettings() const {
     return bytes == ours ? path : QString();
 }
 
-QString TStudy::Command() const {
+QString StudyWindow::Command() const {
     const sim::ComparePlan& plan = run_->Plan();
     QString file = OptionsFileOfSettings();
     QString text;
@@ -232,7 +232,7 @@ QString TStudy::Command() const {
     return text;
 }
 
-bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
+bool StudyWindow::SaveReport(const QString& fileName, std::string* error) const {
     if (!run_ || run_->Finished() == 0) return false;
     const sim::ComparePlan& plan = run_->Plan();
     sim::Report report;
@@ -268,7 +268,7 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     return failure.empty();
 }
 
-void TStudy::SaveReportClick() {
+void StudyWindow::SaveReportClick() {
     const QString file =
         AskSaveFileName(this, "Save Report", "study.json", "JSON reports (*.json)", "json");
     std::string error;
@@ -277,7 +277,7 @@ void TStudy::SaveReportClick() {
                   QString::fromStdString(error));
 }
 
-void TStudy::SavePictureClick() {
+void StudyWindow::SavePictureClick() {
     const QString file =
         AskSaveFileName(this, "Save Picture", "study.png", "PNG pictures (*.png)", "png");
     if (!file.isEmpty() && !charts_->SavePicture(file))

@@ -39,7 +39,7 @@ void AddRow(QListWidget* list, const BettingSystem& system) {
 
 } // namespace
 
-TSystems::TSystems(QWidget* parent) : Window(parent) {
+SystemsWindow::SystemsWindow(QWidget* parent) : Window(parent) {
     setObjectName("Systems");
     setWindowTitle("Open a System");
     setFont(SansFont(12));
@@ -85,12 +85,12 @@ TSystems::TSystems(QWidget* parent) : Window(parent) {
     open_->setEnabled(list_->count() > 0);
 }
 
-QString TSystems::ChosenFile() const {
+QString SystemsWindow::ChosenFile() const {
     const QListWidgetItem* item = list_->currentItem();
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
-void TSystems::FormShow() {
+void SystemsWindow::FormShow() {
     list_->setFocus();
 }
 

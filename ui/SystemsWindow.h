@@ -12,11 +12,11 @@ class QPushButton;
 
 namespace qv::ui {
 
-class TSystems : public Window {
+class SystemsWindow : public Window {
     Q_OBJECT
 public:
     // Lists the systems whose options files are in the systems folder of the working folder.
-    explicit TSystems(QWidget* parent = nullptr);
+    explicit SystemsWindow(QWidget* parent = nullptr);
 
     // The options file of the system chosen, relative to the working folder; empty when
     // none is chosen.

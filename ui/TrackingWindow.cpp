@@ -89,7 +89,7 @@ QPlainTextEdit* AddMemo(const QString& name, const QString& text, QWidget* paren
 
 } // namespace
 
-TTracking::TTracking(QWidget* parent) : Window(parent) {
+TrackingWindow::TrackingWindow(QWidget* parent) : Window(parent) {
     setObjectName("Tracking");
     setWindowTitle("Tracking Systems");
     setFixedSize(632, 453);
@@ -105,7 +105,7 @@ TTracking::TTracking(QWidget* parent) : Window(parent) {
 
 // --- layout ---
 
-void TTracking::BuildBetTracking() {
+void TrackingWindow::BuildBetTracking() {
     QFrame* panel = AddPanel(this, 8, 300);
     btEnable_ = AddCheck("Bet Tracking Enabled", "BTEnable", panel, 12, 12);
     AddLabel("Bet Tracking Reset Point at", panel, 12, 54);
@@ -119,7 +119,7 @@ void TTracking::BuildBetTracking() {
     connect(bcUpDown_, &SpinButton::Clicked, this, Handler([this] { BCUpDownClick(); }));
 }
 
-void TTracking::BuildWinLossTracking() {
+void TrackingWindow::BuildWinLossTracking() {
     QFrame* panel = AddPanel(this, 316, 308);
     wlEnable_ = AddCheck("Win/Loss Tracking Enabled", "WLEnable", panel, 12, 12);
     AddLabel("On Count of:", panel, 12, 54);
@@ -158,7 +158,7 @@ void TTracking::BuildWinLossTracking() {
     connect(clear, &QPushButton::clicked, this, Handler([this] { Clear2Click(); }));
 }
 
-void TTracking::BuildMemos() {
+void TrackingWindow::BuildMemos() {
     AddMemo("Memo1",
             "\n"
             "  For Bet Tracking purposes,\n"
@@ -183,7 +183,7 @@ void TTracking::BuildMemos() {
 
 // --- the record on a stream ---
 
-void TTracking::GetTrackingData(std::istream& in) {
+void TrackingWindow::GetTrackingData(std::istream& in) {
     // Bytes are taken until the stream ends.
     int n = 0;
     char byte = 0;
@@ -204,7 +204,7 @@ void TTracking::GetTrackingData(std::istream& in) {
     if (read(track::WLUnitsPos)) wluUpDown_->SetPosition(record_[track::WLUnitsPos]);
 }
 
-void TTracking::SetTrackingData(std::ostream& out) {
+void TrackingWindow::SetTrackingData(std::ostream& out) {
     auto flag = [](const QCheckBox* box) { return static_cast<std::uint8_t>(box->isChecked()); };
     record_[track::BetCeiling] = static_cast<std::uint8_t>(bcUpDown_->Position());
     record_[track::BTEnable] = flag(btEnable_);
@@ -219,17 +219,17 @@ void TTracking::SetTrackingData(std::ostream& out) {
 
 // --- operations and handlers ---
 
-int TTracking::Count() const {
+int TrackingWindow::Count() const {
     return wlUpDown_->Position();
 }
 
-void TTracking::ShowUnits(bool visible) {
+void TrackingWindow::ShowUnits(bool visible) {
     unit2_->setVisible(visible);
     wlUnits_->setVisible(visible);
     wluUpDown_->setVisible(visible);
 }
 
-void TTracking::WLTracking() {
+void TrackingWindow::WLTracking() {
     const int c = Count();
     const std::uint8_t action = record_[static_cast<std::size_t>(track::WLAction + c)];
     wlAction_->setCurrentIndex(action <= static_cast<int>(BetAction::NewShoe) ? action : -1);
@@ -241,19 +241,19 @@ void TTracking::WLTracking() {
     ShowUnits(action != static_cast<int>(BetAction::DoNothing));
 }
 
-void TTracking::FormShow() {
+void TrackingWindow::FormShow() {
     WLTracking();
     ProcessMessages();
     exit1_->setFocus();
 }
 
-void TTracking::Edit2Click() {
+void TrackingWindow::Edit2Click() {
     wlAction_->setEnabled(true);
     wlUnits_->setEnabled(true);
     wluUpDown_->setEnabled(true);
 }
 
-void TTracking::Save2Click() {
+void TrackingWindow::Save2Click() {
     const int c = Count();
     // An item index is stored as its low 8 bits.
     record_[static_cast<std::size_t>(track::WLAction + c)] =
@@ -265,32 +265,32 @@ void TTracking::Save2Click() {
     wluUpDown_->setEnabled(false);
 }
 
-void TTracking::WLActionChange() {
+void TrackingWindow::WLActionChange() {
     const int a = wlAction_->currentIndex();
     ShowUnits(a != static_cast<int>(BetAction::DoNothing) &&
               a != static_cast<int>(BetAction::NewShoe));
 }
 
-void TTracking::Clear2Click() {
+void TrackingWindow::Clear2Click() {
     // Every action and every amount but the one of count +20 (offset 80); the flags stay.
     std::fill(record_.begin(), record_.begin() + 80, std::uint8_t{0});
     wlUpDown_->SetPosition(0);
     WLTracking();
 }
 
-void TTracking::BTEnableClick() {
+void TrackingWindow::BTEnableClick() {
     if (btEnable_->isChecked()) wlEnable_->setChecked(false);
 }
 
-void TTracking::WLEnableClick() {
+void TrackingWindow::WLEnableClick() {
     if (wlEnable_->isChecked()) btEnable_->setChecked(false);
 }
 
-void TTracking::BCUpDownClick() {
+void TrackingWindow::BCUpDownClick() {
     betCeiling_->setText(QString::number(bcUpDown_->Position()));
 }
 
-void TTracking::Exit1Click() {
+void TrackingWindow::Exit1Click() {
     close();
 }
 

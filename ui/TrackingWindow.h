@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TTracking, "Tracking Systems": bet tracking (enable, reset point, whole-unit counting) and
+// TrackingWindow, "Tracking Systems": bet tracking (enable, reset point, whole-unit counting) and
 // win/loss tracking (enable, a bet action per win/loss count, a reset after some shoes). It
 // works on its own copy of the 88-byte tracking record.
 
@@ -21,12 +21,12 @@ namespace qv::ui {
 
 class SpinButton;
 
-class TTracking : public Window {
+class TrackingWindow : public Window {
     Q_OBJECT
 public:
     using Bytes = std::array<std::uint8_t, track::Size>;
 
-    explicit TTracking(QWidget* parent = nullptr);
+    explicit TrackingWindow(QWidget* parent = nullptr);
 
     // The working copy of the record (all zero until an options file is read).
     const Bytes& Record() const { return record_; }

@@ -22,7 +22,7 @@ public:
     double stopAfter = 0;
     void ProcessMessages() override {
         RecordingView::ProcessMessages();
-        if (table && table->Running() && table->Deals() >= stopAfter) table->AutoBtnClick();
+        if (table && table->Running() && table->Deals() >= stopAfter) table->StartOrStopAuto();
     }
 };
 
@@ -31,11 +31,11 @@ TEST(AutoPlay, SecondClickSeenAtAMessagePointStopsAfterThatDeal) {
     Table table(view, 3, DefaultSettings(), QUORVANE_SHIPPED_DATA);
     view.table = &table;
     view.stopAfter = 500;
-    table.AutoBtnClick();
+    table.StartOrStopAuto();
     EXPECT_GE(table.Deals(), 500);
     EXPECT_LT(table.Deals(), 600); // a natural or another message point comes soon
     EXPECT_EQ(test::Inside(table).AutoRunning, AutoRun::Off);
-    EXPECT_EQ(test::Inside(table).AutoBtnTag, 0);
+    EXPECT_EQ(test::Inside(table).KeepDealing, 0);
     EXPECT_EQ(view.autoPicture, "btnauto2.bmp");
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
     EXPECT_TRUE(view.IsVisible(Ctl::Panel2));
@@ -47,7 +47,7 @@ TEST(AutoPlay, WithoutAChartNothingIsDealt) {
     RecordingView view;
     Table table(view, 3);
     table.UseChart({});
-    table.AutoBtnClick();
+    table.StartOrStopAuto();
     EXPECT_EQ(view.Caption(Ctl::Suspend), "    Unable to Load Data. Please check OPTIONS.");
     EXPECT_TRUE(view.IsVisible(Ctl::Suspend));
     EXPECT_EQ(table.Deals(), 0);
@@ -62,7 +62,7 @@ TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
     s.SetText(game::LLDollars, "900");
     RecordingView view;
     Table table(view, 9, s, QUORVANE_SHIPPED_DATA);
-    table.AutoBtnClick();
+    table.StartOrStopAuto();
     EXPECT_EQ(view.alarms, 1);
     EXPECT_TRUE(table.Bets().BankRoll >= 1100 || table.Bets().BankRoll <= 900);
     EXPECT_EQ(test::Inside(table).AutoRunning, AutoRun::Off);
@@ -73,30 +73,30 @@ TEST(Modes, NormalPlayTakesTypedBetsAndTesterRestoresTheSettings) {
     SettingsImage s = test::BettingSettings();
     RecordingView view;
     Table table(view, 1, s);
-    table.NormalPlay1Click();
+    table.ChooseNormalPlay();
     EXPECT_TRUE(table.NormalPlay());
     EXPECT_EQ(view.backgrounds.back(), "bg2.jpg");
     EXPECT_TRUE(view.IsVisible(Ctl::nextbet));
     EXPECT_EQ(view.Caption(Ctl::nextbet), "10");
     EXPECT_FALSE(view.enabled[static_cast<std::size_t>(MenuItem::Quick1)]);
     const std::size_t backgrounds = view.backgrounds.size();
-    table.NormalPlay1Click(); // already in Normal Play: nothing
+    table.ChooseNormalPlay(); // already in Normal Play: nothing
     EXPECT_EQ(view.backgrounds.size(), backgrounds);
 
-    EXPECT_EQ(table.nextbetExit("25"), TypedBetHold::AsTyped);
+    EXPECT_EQ(table.TakeTypedBet("25"), TypedBetHold::AsTyped);
     EXPECT_EQ(table.Bets().CurrentBet, 25);
     EXPECT_FALSE(table.Bets().ProgOn);
-    EXPECT_THROW(table.nextbetExit("2x"), ConversionError);
+    EXPECT_THROW(table.TakeTypedBet("2x"), ConversionError);
     EXPECT_EQ(table.TypedBetText(), "25"); // a text that is no number changes nothing
     // A typed bet is held within the table limits ($10 to $250), and the box shows the bet.
-    EXPECT_EQ(table.nextbetExit("300"), TypedBetHold::ToMaximum);
+    EXPECT_EQ(table.TakeTypedBet("300"), TypedBetHold::ToMaximum);
     EXPECT_EQ(table.Bets().CurrentBet, 250);
     EXPECT_EQ(table.Bets().UnitSize, 250);
     EXPECT_EQ(view.Caption(Ctl::nextbet), "250");
-    EXPECT_EQ(table.nextbetExit("-5"), TypedBetHold::ToMinimum);
+    EXPECT_EQ(table.TakeTypedBet("-5"), TypedBetHold::ToMinimum);
     EXPECT_EQ(table.Bets().CurrentBet, 10);
 
-    table.Tester1Click();
+    table.ChooseTester();
     EXPECT_FALSE(table.NormalPlay());
     EXPECT_EQ(view.backgrounds.back(), "bg1.jpg");
     EXPECT_TRUE(table.Bets().ProgOn);
@@ -111,15 +111,15 @@ TEST(Modes, ResetInBothModes) {
         QUORVANE_SHIPPED_DATA; // no default options file there: the image stays
     test::Inside(table).HandsDealt = 40;
     test::Money(table).BankRoll = 700;
-    table.BitBtn1Click();
+    table.Reset();
     EXPECT_EQ(table.Deals(), 0);
     EXPECT_EQ(table.Bets().BankRoll, 1000);
     EXPECT_EQ(view.Caption(Ctl::test5), "0");
 
-    table.NormalPlay1Click();
-    table.nextbetExit("15"); // the player types 15 and leaves the box
+    table.ChooseNormalPlay();
+    table.TakeTypedBet("15"); // the player types 15 and leaves the box
     test::Money(table).BankRoll = 800;
-    table.BitBtn1Click();
+    table.Reset();
     EXPECT_TRUE(table.NormalPlay());
     EXPECT_EQ(table.Bets().BankRoll, 1000);
     EXPECT_EQ(table.Bets().CurrentBet, 15);
@@ -134,8 +134,8 @@ TEST(Modes, ResetInNormalPlaySetsTheLimitsUpAgain) {
     s.SetText(game::LLDollars, "300");
     RecordingView view;
     Table table(view, 1, s, QUORVANE_SHIPPED_DATA);
-    table.NormalPlay1Click();
-    table.BitBtn1Click();
+    table.ChooseNormalPlay();
+    table.Reset();
     EXPECT_EQ(table.Bets().UpperLimit, 1100);
     EXPECT_EQ(table.Bets().LowerLimit, 700);
     for (int i = 0; i < 20; ++i)
@@ -160,11 +160,11 @@ TEST(Modes, FirstBetOfATestIsWithinTheTableLimitsAndFromTheSettings) {
 
     RecordingView view;
     Table table(view, 1, test::BettingSettings("10", 10, 250));
-    table.NormalPlay1Click();
-    table.nextbetExit("5"); // held to the $10 minimum at once
+    table.ChooseNormalPlay();
+    table.TakeTypedBet("5"); // held to the $10 minimum at once
     EXPECT_EQ(table.Bets().CurrentBet, 10);
     test::SettleRows(table, {1});
-    table.Tester1Click();
+    table.ChooseTester();
     EXPECT_EQ(table.Bets().BetUnits, 1); // the progression's start bet
     EXPECT_EQ(table.Bets().CurrentBet, 10);
     EXPECT_EQ(view.Caption(Ctl::Label1), "10");

@@ -19,8 +19,8 @@ namespace {
 void PlayAndCheck(Table& table, int deals) {
     const auto inside = test::Inside(table);
     inside.AutoRunning = AutoRun::Running;
-    inside.AutoBtnTag = 1;
-    for (int d = 0; d < deals && inside.AutoBtnTag != 0; ++d) {
+    inside.KeepDealing = 1;
+    for (int d = 0; d < deals && inside.KeepDealing != 0; ++d) {
         table.DealCards();
         ASSERT_TRUE(std::isfinite(table.Bets().BankRoll));
         ASSERT_TRUE(table.Bets().BetUnits >= 0 && table.Bets().BetUnits <= 255);

@@ -155,10 +155,10 @@ TEST(Deal, ContinuousShuffleReshufflesAfterEveryDeal) {
 TEST(Deal, TwoClicksWithinOneSecondMakeOneDeal) {
     RecordingView view;
     Table table(view, 1, Players(1));
-    EXPECT_TRUE(table.DealNowClick(1000));
-    EXPECT_FALSE(table.DealNowClick(1000));
+    EXPECT_TRUE(table.DealByHand(1000));
+    EXPECT_FALSE(table.DealByHand(1000));
     EXPECT_EQ(table.Deals(), 1);
-    EXPECT_TRUE(table.DealNowClick(1001));
+    EXPECT_TRUE(table.DealByHand(1001));
     EXPECT_EQ(table.Deals(), 2);
     EXPECT_EQ(view.Caption(Ctl::counter1), "2");
 }
@@ -167,7 +167,7 @@ TEST(Deal, ClickIsRefusedDuringAnAutomaticRun) {
     RecordingView view;
     Table table(view, 1, Players(1));
     test::Inside(table).AutoRunning = AutoRun::Running;
-    EXPECT_FALSE(table.DealNowClick(50));
+    EXPECT_FALSE(table.DealByHand(50));
     EXPECT_EQ(table.Deals(), 0);
 }
 
@@ -175,7 +175,7 @@ TEST(Deal, MissingBackgroundPlaysNoDeal) {
     RecordingView view;
     Table table(view, 1, Players(1));
     view.backgroundOk = false;
-    EXPECT_FALSE(table.DealNowClick(50));
+    EXPECT_FALSE(table.DealByHand(50));
     EXPECT_EQ(table.Deals(), 0);
     EXPECT_EQ(view.backgrounds.back(), "bg1.jpg");
 }
@@ -186,7 +186,7 @@ TEST(Deal, ClickClearsTheTableAndShowsTheFigures) {
     view.SetCaption(Ctl::text1, "Stand");
     view.SetVisible(Ctl::dealer, true);
     test::Stack(table, "9H 7D TC 8S"); // 17 against 17
-    ASSERT_TRUE(table.DealNowClick(10));
+    ASSERT_TRUE(table.DealByHand(10));
     EXPECT_EQ(view.Caption(Ctl::oldwinnings), "1000");
     EXPECT_EQ(view.Caption(Ctl::newwinnings), "1000");
     EXPECT_EQ(view.Caption(Ctl::dealer), "Push");
@@ -215,7 +215,7 @@ TEST(Deal, AnAutomaticRunPaintsNothingAndTheNextDealPaintsEveryCard) {
     Table table(view, 1, Players(3));
     EXPECT_EQ(table.RunAutomatic(500, [](const DealOutcome&) {}), 500u);
     EXPECT_TRUE(view.painted.empty());
-    ASSERT_TRUE(table.DealNowClick(10));
+    ASSERT_TRUE(table.DealByHand(10));
     const auto& cards = table.Cards();
     EXPECT_EQ(view.painted.size(), static_cast<std::size_t>(std::count_if(
                                        cards.begin(), cards.end(), [](char c) { return c != 0; })));
@@ -225,9 +225,9 @@ TEST(Deal, AnAutomaticRunPaintsNothingAndTheNextDealPaintsEveryCard) {
 TEST(Deal, ShuffleNowClearsTheCardsAndRestartsTheShoe) {
     RecordingView view;
     Table table(view, 1, Players(1));
-    table.DealNowClick(10);
+    table.DealByHand(10);
     const std::string previous = view.Caption(Ctl::oldwinnings);
-    table.Shuffle1Click();
+    table.ShuffleNow();
     EXPECT_EQ(test::Inside(table).shoe.CardPos, 0);
     EXPECT_EQ(table.Bets().ShoeCount, 0);
     EXPECT_TRUE(view.painted.empty());

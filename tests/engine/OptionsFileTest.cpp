@@ -273,8 +273,8 @@ TEST(ReturnData, BankrollInUnitsCountsInDollarsFromTheStart) {
     EXPECT_EQ(t.table.Bets().BankRoll, 500);
     EXPECT_EQ(t.table.Bets().StartBankRoll, 500);
     EXPECT_EQ(t.table.Bets().LowerLimit, 450);
-    t.table.NormalPlay1Click(); // RESET in Normal Play starts the betting again
-    t.table.BitBtn1Click();
+    t.table.ChooseNormalPlay(); // RESET in Normal Play starts the betting again
+    t.table.Reset();
     EXPECT_EQ(t.table.Bets().BankRoll, 500);
 }
 

@@ -23,16 +23,16 @@ struct TableTestAccess {
         decltype(Table::HandResult)& HandResult;
         decltype(Table::EndAction)& EndAction;
         decltype(Table::AutoRunning)& AutoRunning;
-        decltype(Table::AutoBtnTag)& AutoBtnTag;
+        decltype(Table::KeepDealing)& KeepDealing;
         decltype(Table::HandsDealt)& HandsDealt;
         decltype(Table::LastDealTime)& LastDealTime;
         decltype(Table::mode_)& mode_;
         decltype(Table::QuickLookArmed)& QuickLookArmed;
     };
     static Fields Of(Table& t) {
-        return {t.setup_,     t.shoe,       t.Chart,        t.DataDir,   t.CardTable,
-                t.CutCard,    t.SoftAces,   t.HandResult,   t.EndAction, t.AutoRunning,
-                t.AutoBtnTag, t.HandsDealt, t.LastDealTime, t.mode_,     t.QuickLookArmed};
+        return {t.setup_,      t.shoe,       t.Chart,        t.DataDir,   t.CardTable,
+                t.CutCard,     t.SoftAces,   t.HandResult,   t.EndAction, t.AutoRunning,
+                t.KeepDealing, t.HandsDealt, t.LastDealTime, t.mode_,     t.QuickLookArmed};
     }
     static Betting& BettingOf(Table& t) { return t.betting_; }
     // What was wrong with the data folder's chart file of the rules when it was last read.

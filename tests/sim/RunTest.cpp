@@ -31,9 +31,9 @@ TEST_F(Run, ASessionIsAnAutomaticRunOfTheTableFromItsOwnSeed) {
     ASSERT_TRUE(table.ChartInUse().Loaded());
     const auto inside = qv::test::Inside(table);
     inside.AutoRunning = AutoRun::Running;
-    inside.AutoBtnTag = 1;
+    inside.KeepDealing = 1;
     double largest = 0;
-    for (int d = 0; d < 5000 && inside.AutoBtnTag != 0; ++d) {
+    for (int d = 0; d < 5000 && inside.KeepDealing != 0; ++d) {
         largest = std::max(largest, static_cast<double>(table.Bets().CurrentBet));
         table.DealCards();
     }

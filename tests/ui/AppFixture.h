@@ -13,10 +13,10 @@
 #include "options/OptionsFile.h"
 #include "ui/AppWindows.h"
 #include "ui/CombinationsWindow.h"
-#include "ui/HitLimitWindow.h"
+#include "ui/LimitAlarm.h"
+#include "ui/OptionsWindow.h"
 #include "ui/ProgressionWindow.h"
-#include "ui/StrategyWindow.h"
-#include "ui/TForm1.h"
+#include "ui/TableWindow.h"
 #include "ui/TrackingWindow.h"
 
 namespace qv::test {
@@ -27,18 +27,18 @@ protected:
         QFile file(kDefaultOptionsFile);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         savedDefaults_ = file.readAll();
-        strategy = std::make_unique<ui::TStrategy>(windows);
-        special = std::make_unique<ui::TSpecial>();
-        progression = std::make_unique<ui::TProgression>();
-        hitLimit = std::make_unique<ui::THitLimit>();
-        tracking = std::make_unique<ui::TTracking>();
-        windows.Strategy = strategy.get();
-        windows.Special = special.get();
-        windows.Progression = progression.get();
-        windows.HitLimit = hitLimit.get();
-        windows.Tracking = tracking.get();
-        form = std::make_unique<ui::TForm1>(windows, 1);
-        windows.Form1 = form.get();
+        strategy = std::make_unique<ui::OptionsWindow>(windows);
+        special = std::make_unique<ui::CombinationsWindow>();
+        progression = std::make_unique<ui::ProgressionWindow>();
+        hitLimit = std::make_unique<ui::LimitAlarm>();
+        tracking = std::make_unique<ui::TrackingWindow>();
+        windows.options = strategy.get();
+        windows.combinations = special.get();
+        windows.progression = progression.get();
+        windows.limitAlarm = hitLimit.get();
+        windows.tracking = tracking.get();
+        form = std::make_unique<ui::TableWindow>(windows, 1);
+        windows.table = form.get();
     }
     void TearDown() override {
         QFile file(kDefaultOptionsFile);
@@ -65,12 +65,12 @@ protected:
     }
 
     ui::AppWindows windows;
-    std::unique_ptr<ui::TStrategy> strategy;
-    std::unique_ptr<ui::TSpecial> special;
-    std::unique_ptr<ui::TProgression> progression;
-    std::unique_ptr<ui::THitLimit> hitLimit;
-    std::unique_ptr<ui::TTracking> tracking;
-    std::unique_ptr<ui::TForm1> form;
+    std::unique_ptr<ui::OptionsWindow> strategy;
+    std::unique_ptr<ui::CombinationsWindow> special;
+    std::unique_ptr<ui::ProgressionWindow> progression;
+    std::unique_ptr<ui::LimitAlarm> hitLimit;
+    std::unique_ptr<ui::TrackingWindow> tracking;
+    std::unique_ptr<ui::TableWindow> form;
 
 private:
     QByteArray savedDefaults_;

@@ -35,28 +35,28 @@ TEST(ChartsWindow, TitleAndFileFollowTheRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(TCharts::ChartTitle(c.decks, c.hits, c.surrender, c.noDas), c.title);
-        EXPECT_EQ(TCharts::ChartFile(c.decks, c.hits, c.surrender, c.noDas), c.file);
+        EXPECT_EQ(ChartsWindow::ChartTitle(c.decks, c.hits, c.surrender, c.noDas), c.title);
+        EXPECT_EQ(ChartsWindow::ChartFile(c.decks, c.hits, c.surrender, c.noDas), c.file);
         // The engine plays by the file of the same name.
         EXPECT_EQ(ChartFileName(c.decks, c.hits != 0, c.noDas != 0, c.surrender != 0), c.file);
     }
 }
 
 TEST(ChartsWindow, CellTextWritesTwoCharactersPerLetter) {
-    EXPECT_EQ(TCharts::CellText("YYYYYYYYrr"), "Y Y Y Y Y Y Y Y RyRy");
-    EXPECT_EQ(TCharts::CellText("SdddddSSHH"), "S DsDsDsDsDsS S H H ");
-    EXPECT_EQ(TCharts::CellText("QhRDsqYNdr"), "Rsh R D s q Y N DsRy");
+    EXPECT_EQ(ChartsWindow::CellText("YYYYYYYYrr"), "Y Y Y Y Y Y Y Y RyRy");
+    EXPECT_EQ(ChartsWindow::CellText("SdddddSSHH"), "S DsDsDsDsDsS S H H ");
+    EXPECT_EQ(ChartsWindow::CellText("QhRDsqYNdr"), "Rsh R D s q Y N DsRy");
 }
 
 TEST(ChartsWindow, FillsTheCellsFromTheChartFile) {
-    TCharts charts;
+    ChartsWindow charts;
     ASSERT_TRUE(charts.FillChart(6, 1, 1, 0));
     EXPECT_EQ(charts.windowTitle(), "Basic Strategy Chart, 6 decks, H17, DAS, late surrender");
     StrategyChart chart;
     ASSERT_TRUE(ReadChartFile("chartdata/6hdl.dat", chart).Ok());
     for (int r = 0; r < kChartRows; ++r) {
         const std::string row = chart.Letters().substr(r * kChartColumns, kChartColumns);
-        EXPECT_EQ(charts.Cell(r)->text().toStdString(), TCharts::CellText(row)) << r;
+        EXPECT_EQ(charts.Cell(r)->text().toStdString(), ChartsWindow::CellText(row)) << r;
     }
     EXPECT_FALSE(charts.Message()->isVisibleTo(&charts));
 
@@ -75,15 +75,15 @@ TEST(ChartsWindow, UnreadableChartFileIsSaidInTheWindow) {
         std::ofstream shortFile("chartdata/5sdn.dat", std::ios::binary);
         shortFile << std::string(279, 'H');
     }
-    TCharts charts;
+    ChartsWindow charts;
     ASSERT_TRUE(charts.FillChart(2, 0, 0, 0));
     for (const int decks : {5, 3}) { // too short; missing
         SCOPED_TRACE(decks);
         EXPECT_FALSE(charts.FillChart(decks, 0, 0, 0));
-        const QString file = QString::fromStdString(TCharts::ChartFile(decks, 0, 0, 0));
+        const QString file = QString::fromStdString(ChartsWindow::ChartFile(decks, 0, 0, 0));
         EXPECT_TRUE(charts.Message()->isVisibleTo(&charts));
         EXPECT_EQ(charts.Message()->text(), "The chart file " + file + " could not be read.");
-        EXPECT_EQ(charts.windowTitle().toStdString(), TCharts::ChartTitle(decks, 0, 0, 0));
+        EXPECT_EQ(charts.windowTitle().toStdString(), ChartsWindow::ChartTitle(decks, 0, 0, 0));
         for (int r = 0; r < kChartRows; ++r)
             EXPECT_TRUE(charts.Cell(r)->text().isEmpty()) << r;
     }
@@ -91,7 +91,7 @@ TEST(ChartsWindow, UnreadableChartFileIsSaidInTheWindow) {
 }
 
 TEST(ChartsWindow, ShowsModallyAndEscapeCloses) {
-    TCharts charts;
+    ChartsWindow charts;
     bool modal = false, focused = false;
     QTimer::singleShot(50, [&] {
         modal = QApplication::activeModalWidget() == &charts;
@@ -110,7 +110,7 @@ TEST(ChartsWindow, ShowsModallyAndEscapeCloses) {
 // Writes pictures of the viewer for 6 decks, H17, DAS and late surrender to /tmp/shots: the
 // window as it opens, and the whole scrolled chart.
 TEST(ChartsWindow, DISABLED_Screenshots) {
-    TCharts charts;
+    ChartsWindow charts;
     charts.FillChart(6, 1, 1, 0);
     charts.show();
     QDir().mkpath("/tmp/shots");

@@ -10,7 +10,7 @@
 
 #include "ModalHelpers.h"
 #include "ui/AppWindows.h"
-#include "ui/TForm1.h"
+#include "ui/TableWindow.h"
 
 namespace qv::ui {
 namespace {
@@ -44,16 +44,16 @@ TEST(DamagedChart, TheTableSaysSoAndPlaysByTheShippedChart) {
     for (const Case& c : cases) {
         WriteAll(file, c.bytes);
         AppWindows windows;
-        std::unique_ptr<TForm1> form;
+        std::unique_ptr<TableWindow> form;
         const QStringList boxes =
-            test::RunClosingMessageBoxes([&] { form = std::make_unique<TForm1>(windows, 1); });
+            test::RunClosingMessageBoxes([&] { form = std::make_unique<TableWindow>(windows, 1); });
         EXPECT_EQ(boxes, QStringList{"The strategy chart \"chartdata/6sdn.dat\" " + c.says +
                                      ".\nThe table plays by the chart Quorvane ships for these "
                                      "rules; your file is left as it is."});
         EXPECT_EQ(QByteArray::fromStdString(form->table().ChartInUse().Letters()), shipped);
         EXPECT_EQ(ReadAll(file), c.bytes);
         // A new test from the same settings plays by the shipped chart without saying it again.
-        EXPECT_EQ(test::RunClosingMessageBoxes([&] { form->BitBtn1Click(); }), QStringList{});
+        EXPECT_EQ(test::RunClosingMessageBoxes([&] { form->Reset(); }), QStringList{});
         EXPECT_EQ(QByteArray::fromStdString(form->table().ChartInUse().Letters()), shipped);
     }
     WriteAll(file, shipped);

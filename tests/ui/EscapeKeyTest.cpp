@@ -29,9 +29,9 @@ void PressEscape(QWidget* window) {
 
 TEST_F(EscapeKey, WindowsWithoutACancelButtonIgnoreIt) {
     form->show();
-    form->DealNowClick();
+    form->DealByHand();
     const QByteArray defaults = DefaultFileBytes();
-    TAboutBox about;
+    AboutBox about;
     const std::pair<const char*, QWidget*> windows[] = {
         {"table", form.get()},
         {"progression", progression.get()},
@@ -57,7 +57,7 @@ TEST_F(EscapeKey, ClosesTheGraphAndTheHelp) {
     bool helpOpenAfterEscape = true;
     QTimer::singleShot(0, [&] {
         QWidget* help = QApplication::activeModalWidget();
-        ASSERT_NE(qobject_cast<THelpWindow*>(help), nullptr);
+        ASSERT_NE(qobject_cast<HelpWindow*>(help), nullptr);
         PressEscape(help);
         helpOpenAfterEscape = help->isVisible();
         if (helpOpenAfterEscape) help->close();
@@ -67,7 +67,7 @@ TEST_F(EscapeKey, ClosesTheGraphAndTheHelp) {
 }
 
 TEST_F(EscapeKey, OptionsWindowStaysOpenAndTheTestGoesOn) {
-    form->DealNowClick();
+    form->DealByHand();
     const QByteArray defaults = DefaultFileBytes();
     bool openAfterEscape = false;
     QTimer::singleShot(0, strategy.get(), [&] {

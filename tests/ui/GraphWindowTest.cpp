@@ -67,7 +67,7 @@ std::pair<double, double> YRange(const QList<QPointF>& points) {
 
 TEST(GraphWindow, DrawsAHundredThousandDealsInABoundedNumberOfPoints) {
     const Walk walk = RandomWalk(100'000, 3);
-    TGraph graph;
+    GraphWindow graph;
     graph.show(); // open while the table plays, as the user has it
     QApplication::processEvents();
     graph.Refresh(walk.history, walk.start, 1500, 500);
@@ -109,7 +109,7 @@ TEST(GraphWindow, DrawsAHundredThousandDealsInABoundedNumberOfPoints) {
 
 TEST(GraphWindow, LevelLinesAtTheStartAndAtTheLimitsThatAreSet) {
     const Walk walk = RandomWalk(500, 4);
-    TGraph graph;
+    GraphWindow graph;
     struct Case {
         double upper, lower;
     };
@@ -148,7 +148,7 @@ TEST(GraphWindow, DataFileHasTheHeaderAndOneLinePerBucket) {
         history.Add(1000 + i % 7);
     QTemporaryDir dir;
     const QString file = dir.filePath("bankroll.csv");
-    ASSERT_TRUE(TGraph::WriteData(history.Buckets(), file));
+    ASSERT_TRUE(GraphWindow::WriteData(history.Buckets(), file));
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     std::vector<std::string> lines;
@@ -161,12 +161,12 @@ TEST(GraphWindow, DataFileHasTheHeaderAndOneLinePerBucket) {
     EXPECT_EQ(lines[lines.size() - 2], "3005,3005,1003,1003,1003");
     EXPECT_EQ(lines.back(), ""); // the last line ends too
 
-    EXPECT_FALSE(TGraph::WriteData(history.Buckets(), dir.filePath("missing/bankroll.csv")));
+    EXPECT_FALSE(GraphWindow::WriteData(history.Buckets(), dir.filePath("missing/bankroll.csv")));
 }
 
 TEST(GraphWindow, SavesThePictureOfTheChart) {
     const Walk walk = RandomWalk(2000, 5);
-    TGraph graph;
+    GraphWindow graph;
     graph.Refresh(walk.history, walk.start, 0, 900);
     graph.show();
     QTemporaryDir dir;
@@ -183,7 +183,7 @@ TEST(GraphWindow, SavesThePictureOfTheChart) {
 // and its mode, and a pipe is not replaced by a file.
 TEST(GraphWindow, SavesReplaceOnlyRegularFilesAndNeverBreakThePreviousOne) {
     const Walk walk = RandomWalk(2000, 5);
-    TGraph graph;
+    GraphWindow graph;
     graph.Refresh(walk.history, walk.start, 0, 900);
     graph.show();
     QTemporaryDir dir;
@@ -227,7 +227,7 @@ TEST(GraphWindow, SavesReplaceOnlyRegularFilesAndNeverBreakThePreviousOne) {
 
 TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
     const Walk walk = RandomWalk(300, 6);
-    TGraph graph;
+    GraphWindow graph;
     graph.Refresh(walk.history, walk.start, 0, 0);
     graph.show();
     EXPECT_EQ(graph.SavePictureButton()->text(), "Save &Picture\u2026");
@@ -263,7 +263,7 @@ TEST(GraphWindow, SaveButtonsAskForAFileAndSayWhenItCannotBeWritten) {
 }
 
 TEST(GraphWindow, IsAModelessResizableWindowThatCloses) {
-    TGraph graph;
+    GraphWindow graph;
     graph.show();
     EXPECT_EQ(graph.windowTitle(), "Bankroll Graph");
     EXPECT_FALSE(graph.isModal());
@@ -281,7 +281,7 @@ TEST(GraphWindow, IsAModelessResizableWindowThatCloses) {
 // to /tmp/shots/graph.png.
 TEST(GraphWindow, DISABLED_Screenshot) {
     const Walk walk = RandomWalk(100'000, 11, 10, 10);
-    TGraph graph;
+    GraphWindow graph;
     graph.Refresh(walk.history, walk.start, 0, 500);
     graph.show();
     QDir().mkpath("/tmp/shots");

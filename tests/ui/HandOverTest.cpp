@@ -29,7 +29,7 @@ using test::Press;
 
 // A Martingale in the progression editor, as a user enters it: start at one unit, double
 // after each of the first five losses in a row, and by default go back to one unit.
-void EnterMartingale(TProgression& editor) {
+void EnterMartingale(ProgressionWindow& editor) {
     ClickTo(&editor, "SBUpDown", 1);
     for (int n = 1; n <= 5; ++n) {
         ClickTo(&editor, "Num3UpDown", n);

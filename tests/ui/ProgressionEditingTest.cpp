@@ -65,7 +65,7 @@ protected:
         return asked;
     }
 
-    TProgression editor;
+    ProgressionWindow editor;
 };
 
 TEST_F(ProgressionEditing, SaveToStepsFillsTheStepsFromTheOneShownToTen) {

@@ -19,7 +19,7 @@ namespace qv::ui {
 namespace {
 
 // The editor, shown, with its controls found by name as the user would reach them.
-class ProgressionWindow : public ::testing::Test {
+class ProgressionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { editor.show(); }
 
@@ -30,7 +30,7 @@ protected:
     void Click(const QString& name) { test::Press(&editor, name); }
     int Byte(int offset) const { return editor.Record()[static_cast<std::size_t>(offset)]; }
 
-    TProgression editor;
+    ProgressionWindow editor;
 };
 
 struct GroupCase {
@@ -40,7 +40,7 @@ struct GroupCase {
     int action, amount, endSeq, kind;                // expected offsets; kind -1: none
 };
 
-TEST_F(ProgressionWindow, StepSavedInEachGroupLandsAtItsOffset) {
+TEST_F(ProgressionWindowTest, StepSavedInEachGroupLandsAtItsOffset) {
     const GroupCase cases[] = {
         {"3 wins and 2 losses", 1, {{"Num1UpDown", 3}, {"LossUpDown", 2}}, 32, 132, 232, 332},
         {"4 wins in a row", 2, {{"Num2UpDown", 4}}, 404, 414, 424, -1},
@@ -82,7 +82,7 @@ TEST_F(ProgressionWindow, StepSavedInEachGroupLandsAtItsOffset) {
     }
 }
 
-TEST_F(ProgressionWindow, AmountAndUnitsShowOnlyForActionsThatTakeThem) {
+TEST_F(ProgressionWindowTest, AmountAndUnitsShowOnlyForActionsThatTakeThem) {
     struct Case {
         int action;
         bool amount, units;
@@ -99,7 +99,7 @@ TEST_F(ProgressionWindow, AmountAndUnitsShowOnlyForActionsThatTakeThem) {
     }
 }
 
-TEST_F(ProgressionWindow, DivideByZeroBecomesHalfAUnit) {
+TEST_F(ProgressionWindowTest, DivideByZeroBecomesHalfAUnit) {
     struct Row {
         const char *edit, *save, *action, *option, *upDown;
         int actionOffset, amountOffset;
@@ -124,7 +124,7 @@ TEST_F(ProgressionWindow, DivideByZeroBecomesHalfAUnit) {
     }
 }
 
-TEST_F(ProgressionWindow, ClearDataKeepsTheTopLine) {
+TEST_F(ProgressionWindowTest, ClearDataKeepsTheTopLine) {
     ClickTo("SBUpDown", 3);
     ClickTo("PRUpDown", 2);
     Click("EditDefault");
@@ -151,7 +151,7 @@ TEST_F(ProgressionWindow, ClearDataKeepsTheTopLine) {
     EXPECT_EQ(Get<QComboBox>("Action2")->currentIndex(), 0);
 }
 
-TEST_F(ProgressionWindow, EnableFlagSharesItsByteWithTheLastLosingStep) {
+TEST_F(ProgressionWindowTest, EnableFlagSharesItsByteWithTheLastLosingStep) {
     // The tenth losing-progression step saved without EndSequence: closing with testing
     // enabled stores 7 there, so the step shows EndSequence when it is shown again.
     ClickTo("Num5UpDown", 10);
@@ -172,7 +172,7 @@ TEST_F(ProgressionWindow, EnableFlagSharesItsByteWithTheLastLosingStep) {
     EXPECT_FALSE(Get<QCheckBox>("EndSeq5")->isChecked());
 }
 
-TEST_F(ProgressionWindow, ShowsTheStoredStepsWhenOpened) {
+TEST_F(ProgressionWindowTest, ShowsTheStoredStepsWhenOpened) {
     std::string bytes(prog::Size, '\0');
     bytes[0 + 21] = 4; // 2 wins, 1 loss: multiply by 2, ends a winning progression
     bytes[100 + 21] = 4;
@@ -200,7 +200,7 @@ TEST_F(ProgressionWindow, ShowsTheStoredStepsWhenOpened) {
     EXPECT_EQ(editor.focusWidget(), Get<QPushButton>("Exit1"));
 }
 
-TEST_F(ProgressionWindow, RecordRoundTripsThroughAStream) {
+TEST_F(ProgressionWindowTest, RecordRoundTripsThroughAStream) {
     std::string bytes(prog::Size, '\0');
     for (int i = 0; i < 400; ++i)
         bytes[static_cast<std::size_t>(i)] = "\x09\x0a\x0d\x20\x00\x07"[i % 6];
@@ -234,7 +234,7 @@ TEST_F(ProgressionWindow, RecordRoundTripsThroughAStream) {
 }
 
 // Writes a picture of the editor with a Martingale entered to /tmp/shots.
-TEST_F(ProgressionWindow, DISABLED_Screenshots) {
+TEST_F(ProgressionWindowTest, DISABLED_Screenshots) {
     ClickTo("SBUpDown", 1);
     for (int n = 1; n <= 5; ++n) {
         ClickTo("Num3UpDown", n);

@@ -36,7 +36,7 @@ const QString kRefused = QStringLiteral("Cannot write \"%1\": Permission denied\
 // Opens the options window from the table, sets the number of players and leaves it with
 // "run test with new settings", which saves the default options file. Returns the texts of
 // the message boxes that came up.
-QStringList LeaveOptionsWithPlayers(TForm1& form, TStrategy& strategy, int players) {
+QStringList LeaveOptionsWithPlayers(TableWindow& form, OptionsWindow& strategy, int players) {
     QStringList boxes;
     QTimer::singleShot(0, &strategy, [&] {
         strategy.NPUpDown->setValue(players);

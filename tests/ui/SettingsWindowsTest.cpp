@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "ui/CombinationsWindow.h"
-#include "ui/HitLimitWindow.h"
+#include "ui/LimitAlarm.h"
 
 namespace qv::ui {
 namespace {
@@ -21,7 +21,7 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 TEST(CombinationsWindow, RoundTripsItsSixBytes) {
-    TSpecial special;
+    CombinationsWindow special;
     EXPECT_EQ(special.windowTitle(), "Blackjack and Multiple Wins or Losses");
     std::ostringstream empty;
     special.SetSpecialData(empty); // nothing chosen yet
@@ -40,19 +40,19 @@ TEST(CombinationsWindow, RoundTripsItsSixBytes) {
 }
 
 TEST(CombinationsWindow, CopyByteIsDroppedAndAShortStreamStops) {
-    TSpecial special;
+    CombinationsWindow special;
     std::istringstream in(Bytes({0, 1, 1}));
     special.GetSpecialData(in);
     EXPECT_EQ(special.BJCount()->currentIndex(), 0);
     EXPECT_EQ(special.DWCount()->currentIndex(), 1);
     EXPECT_EQ(special.DLCount()->currentIndex(), -1);
-    EXPECT_EQ(TSpecial::GetData(2), 2);
-    EXPECT_EQ(TSpecial::GetData(-1), 1);
+    EXPECT_EQ(CombinationsWindow::GetData(2), 2);
+    EXPECT_EQ(CombinationsWindow::GetData(-1), 1);
 }
 
 TEST(HitLimitWindow, OpensModallyWithTheSoundAndOkayStopsIt) {
     qputenv("SDL_AUDIODRIVER", "dummy");
-    THitLimit hitLimit;
+    LimitAlarm hitLimit;
     EXPECT_EQ(hitLimit.windowTitle(), "Limit or Ceiling Reached");
     bool playingWhileOpen = false;
     bool focused = false;
@@ -70,7 +70,7 @@ TEST(HitLimitWindow, OpensModallyWithTheSoundAndOkayStopsIt) {
 }
 
 TEST(HitLimitWindow, SilentWhenTheAlarmIsOffOrCannotPlay) {
-    THitLimit hitLimit;
+    LimitAlarm hitLimit;
     hitLimit.SetAudibleCheck([] { return false; });
     bool playing = true;
     QTimer::singleShot(20, [&] {

@@ -53,7 +53,7 @@ TEST(SplashScreen, KeysThatTypeACharacterStartTheTableOthersDoNot) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TSplashScreen splash;
+        SplashScreen splash;
         int starts = 0;
         splash.SetStart([&starts] { ++starts; });
         splash.show();
@@ -66,7 +66,7 @@ TEST(SplashScreen, KeysThatTypeACharacterStartTheTableOthersDoNot) {
 }
 
 TEST(SplashScreen, AClickOnThePictureStartsTheTable) {
-    TSplashScreen splash;
+    SplashScreen splash;
     EXPECT_EQ(splash.size(), QSize(640, 480));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     ASSERT_FALSE(splash.Image1()->pixmap().isNull());
@@ -96,7 +96,7 @@ TEST(SplashScreen, AClickOnThePictureStartsTheTable) {
 // ---- About window --------------------------------------------------------------------------
 
 TEST(AboutBox, OpensAndClosesAnyNumberOfTimes) {
-    TAboutBox about;
+    AboutBox about;
     EXPECT_EQ(about.windowTitle(), "Quorvane Progression Tester");
     EXPECT_EQ(about.size(), QSize(435, 337));
     EXPECT_EQ(about.Panel1()->geometry(), QRect(32, 20, 361, 229));
@@ -190,7 +190,7 @@ TEST(HelpWindow, IndexAndContentsEntriesShowTheirTopic) {
     QString error;
     std::optional<HelpGuide> guide = ReadHelpFile(kHelpFile, &error);
     ASSERT_TRUE(guide) << error.toStdString();
-    THelpWindow help(std::move(*guide));
+    HelpWindow help(std::move(*guide));
     help.show();
     help.ShowContents();
     ProcessMessages();
@@ -227,7 +227,7 @@ TEST(HelpWindow, ShowHelpOpensTheShippedGuideOnItsContents) {
     QStringList cut;
     int sideways = -1;
     QTimer::singleShot(50, [&] {
-        auto* help = qobject_cast<THelpWindow*>(QApplication::activeModalWidget());
+        auto* help = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
         if (!help) return;
         modal = true;
         // Every entry of the contents is shown whole, without scrolling sideways.

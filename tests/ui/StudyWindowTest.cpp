@@ -35,7 +35,7 @@
 namespace qv::test {
 namespace {
 
-class StudyWindow : public AppFixture {
+class StudyWindowTest : public AppFixture {
 protected:
     // The options window hands settings to the table through the default options file.
     void HandOver(const SettingsImage& settings) {
@@ -48,13 +48,13 @@ protected:
     }
 
     // Opens the window from the table's menu bar, with a click on its title.
-    ui::TStudy* OpenFromMenu() {
+    ui::StudyWindow* OpenFromMenu() {
         form->show();
         auto* bar = form->findChild<QMenuBar*>();
         for (QAction* action : bar->actions())
             if (action->text() == "St&udy\u2026")
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-        ui::TStudy* study = form->Study();
+        ui::StudyWindow* study = form->Study();
         EXPECT_NE(study, nullptr);
         return study;
     }
@@ -68,15 +68,15 @@ protected:
         QTest::keyClick(edit, Qt::Key_Tab);
     }
 
-    static void WaitForEnd(ui::TStudy* study) {
+    static void WaitForEnd(ui::StudyWindow* study) {
         while (study->Running())
             QTest::qWait(20);
     }
 };
 
-TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
+TEST_F(StudyWindowTest, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
     HandOver(sim::test::Martingale());
-    ui::TStudy* study = OpenFromMenu();
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_TRUE(study && study->isVisible());
     EXPECT_FALSE(study->isModal());
     Type(study, "Sessions", "40");
@@ -143,9 +143,9 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
     EXPECT_EQ(median->at(100).x(), 2000);
 }
 
-TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
+TEST_F(StudyWindowTest, StopEndsARunningStudyKeepingTheSessionsFinished) {
     HandOver(sim::test::Martingale());
-    ui::TStudy* study = OpenFromMenu();
+    ui::StudyWindow* study = OpenFromMenu();
     ASSERT_NE(study, nullptr);
     Type(study, "Sessions", "20000");
     Type(study, "Deals", "20000");
@@ -180,7 +180,7 @@ TEST_F(StudyWindow, StopEndsARunningStudyKeepingTheSessionsFinished) {
     EXPECT_FALSE(study->Running());
 }
 
-TEST_F(StudyWindow, EachMenuTitleOfTheTableHasItsOwnAccessKey) {
+TEST_F(StudyWindowTest, EachMenuTitleOfTheTableHasItsOwnAccessKey) {
     std::set<QChar> keys;
     for (QAction* action : form->findChild<QMenuBar*>()->actions()) {
         const QString text = action->text();

@@ -60,7 +60,7 @@ TEST_F(SystemsMenu, ListsEverySystemAndHandsTheChosenOneToTheTable) {
     QString unitShown;
     Answering(
         [&](QWidget* modal) {
-            if (auto* chooser = qobject_cast<TSystems*>(modal)) {
+            if (auto* chooser = qobject_cast<SystemsWindow*>(modal)) {
                 rows = chooser->List()->count();
                 ClickRow(chooser->List(), "Paroli (three wins)");
                 QTest::mouseClick(test::Find<QPushButton>(chooser, "Open"), Qt::LeftButton);
@@ -108,7 +108,7 @@ TEST_F(SystemsMenu, LookingAtASystemChangesNothing) {
     QString unitShown;
     Answering(
         [&](QWidget* modal) {
-            if (auto* chooser = qobject_cast<TSystems*>(modal)) {
+            if (auto* chooser = qobject_cast<SystemsWindow*>(modal)) {
                 ClickRow(chooser->List(), "Martingale");
                 QTest::mouseClick(test::Find<QPushButton>(chooser, "Open"), Qt::LeftButton);
             } else if (modal == strategy.get()) {

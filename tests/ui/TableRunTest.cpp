@@ -48,7 +48,7 @@ TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
         }
     });
     timer.start(10);
-    form->AutoBtnClick();
+    form->StartOrStopAuto();
     EXPECT_TRUE(alarmShown);
     EXPECT_LE(form->table().Bets().BankRoll, 990);
     EXPECT_EQ(test::Inside(form->table()).AutoRunning, AutoRun::Off);
@@ -79,7 +79,7 @@ TEST_F(TableRun, PanelsOpenAndCloseFromTheMenu) {
 
 TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
     form->show();
-    form->NormalPlay1Click();
+    form->ChooseNormalPlay();
     auto* nextbet = form->findChild<QLineEdit*>("nextbet");
     ASSERT_NE(nextbet, nullptr);
     EXPECT_FALSE(nextbet->isHidden());
@@ -88,14 +88,14 @@ TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
     EXPECT_EQ(form->table().Bets().CurrentBet, 25);
     EXPECT_FALSE(form->table().Bets().ProgOn);
     test::Inside(form->table()).LastDealTime -= 10;
-    form->DealNowClick();
+    form->DealByHand();
     EXPECT_FALSE(form->IsVisible(Ctl::Panel1));
 
-    form->BitBtn1Click(); // RESET in Normal Play: the betting state only
+    form->Reset(); // RESET in Normal Play: the betting state only
     EXPECT_TRUE(form->table().NormalPlay());
     EXPECT_EQ(form->table().Deals(), 0);
 
-    form->Tester1Click();
+    form->ChooseTester();
     EXPECT_FALSE(form->table().NormalPlay());
     EXPECT_TRUE(nextbet->isHidden());
     EXPECT_EQ(form->table().Bets().CurrentBet, 10);
@@ -106,7 +106,7 @@ TEST_F(TableRun, TypedBetInNormalPlayAndBackToTester) {
 TEST_F(TableRun, TypedBetIsTakenByAClickOnDealAndByAMenuCommand) {
     form->show();
     QApplication::setActiveWindow(form.get());
-    form->NormalPlay1Click();
+    form->ChooseNormalPlay();
     auto* nextbet = form->findChild<QLineEdit*>("nextbet");
     QTest::mouseClick(nextbet, Qt::LeftButton);
     nextbet->selectAll();

@@ -12,14 +12,14 @@
 #include "../engine/BettingAccess.h"
 #include "../engine/TableAccess.h"
 #include "ModalHelpers.h"
-#include "ui/TForm1.h"
+#include "ui/TableWindow.h"
 
 namespace qv::ui {
 namespace {
 
 TEST(TableWindow, HasItsSizeCaptionAndLabels) {
     AppWindows windows;
-    TForm1 form(windows, 1);
+    TableWindow form(windows, 1);
     EXPECT_EQ(form.windowTitle(), "Quorvane");
     EXPECT_EQ(form.Label(Ctl::text1)->pos(), QPoint(385, 189));
     EXPECT_EQ(form.Label(Ctl::text_1)->text(), "0");
@@ -30,7 +30,7 @@ TEST(TableWindow, HasItsSizeCaptionAndLabels) {
 
 TEST(TableWindow, DealPaintsCardsAndSetsLabels) {
     AppWindows windows;
-    TForm1 form(windows, 7);
+    TableWindow form(windows, 7);
     form.show();
     const QImage before = form.Picture();
     form.DealNow()->click();
@@ -48,7 +48,7 @@ TEST(TableWindow, DealPaintsCardsAndSetsLabels) {
 
 TEST(TableWindow, MissingBackgroundIsReportedAndNoDealIsPlayed) {
     AppWindows windows;
-    TForm1 form(windows, 7);
+    TableWindow form(windows, 7);
     // The table's picture goes missing after the window has started.
     ASSERT_TRUE(QFile::rename("bg1.jpg", "bg1.jpg.away"));
     const QStringList boxes = test::RunClosingMessageBoxes([&] { form.DealNow()->click(); });
@@ -90,7 +90,7 @@ TEST(TableWindow, TopBarsShowTheFiguresOfAnyRunWhole) {
                           Case{123'456'789'012'345, -98'765'432'109'876.5, 127.5f},
                           Case{UINT64_MAX - 1, -3.6e29, 2.55e9f}}) {
         AppWindows windows;
-        TForm1 form(windows, 7);
+        TableWindow form(windows, 7);
         form.show();
         test::Inside(form.table()).HandsDealt = c.deals;
         test::Money(form.table()).BankRoll = c.bankroll;

@@ -18,7 +18,7 @@ namespace qv::ui {
 namespace {
 
 // The tracking window, shown, with its controls found by name.
-class TrackingWindow : public ::testing::Test {
+class TrackingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { tracking.show(); }
 
@@ -43,10 +43,10 @@ protected:
         return shown;
     }
 
-    TTracking tracking;
+    TrackingWindow tracking;
 };
 
-TEST_F(TrackingWindow, EntrySavedForACountLandsAtItsOffsets) {
+TEST_F(TrackingWindowTest, EntrySavedForACountLandsAtItsOffsets) {
     struct Case {
         int count, action, units;
     };
@@ -70,7 +70,7 @@ TEST_F(TrackingWindow, EntrySavedForACountLandsAtItsOffsets) {
     EXPECT_FALSE(UnitsShown());
 }
 
-TEST_F(TrackingWindow, CountsPlusAndMinusTwentyShareAByte) {
+TEST_F(TrackingWindowTest, CountsPlusAndMinusTwentyShareAByte) {
     SaveEntry(20, 4, 3);
     ClickTo("WLUpDown", -20);
     EXPECT_EQ(Get<QLineEdit>("WLUnits")->text(), "4"); // the action code of +20
@@ -88,7 +88,7 @@ TEST_F(TrackingWindow, CountsPlusAndMinusTwentyShareAByte) {
     EXPECT_TRUE(UnitsShown());
 }
 
-TEST_F(TrackingWindow, EnableBoxesExcludeEachOther) {
+TEST_F(TrackingWindowTest, EnableBoxesExcludeEachOther) {
     auto* bt = Get<QCheckBox>("BTEnable");
     auto* wl = Get<QCheckBox>("WLEnable");
     bt->click();
@@ -102,7 +102,7 @@ TEST_F(TrackingWindow, EnableBoxesExcludeEachOther) {
     EXPECT_FALSE(bt->isChecked() || wl->isChecked());
 }
 
-TEST_F(TrackingWindow, ClearDataKeepsTheSettingsAndTheUnitsOfPlusTwenty) {
+TEST_F(TrackingWindowTest, ClearDataKeepsTheSettingsAndTheUnitsOfPlusTwenty) {
     Get<QCheckBox>("BTEnable")->click();
     Get<QCheckBox>("RoundOff")->click();
     Get<QCheckBox>("Reset1")->click();
@@ -131,7 +131,7 @@ TEST_F(TrackingWindow, ClearDataKeepsTheSettingsAndTheUnitsOfPlusTwenty) {
     EXPECT_EQ(after.str().substr(80, 7), before.str().substr(80, 7));
 }
 
-TEST_F(TrackingWindow, RecordRoundTripsThroughAStream) {
+TEST_F(TrackingWindowTest, RecordRoundTripsThroughAStream) {
     std::string bytes(track::Size, '\0');
     for (int i = 0; i < 81; ++i)
         bytes[static_cast<std::size_t>(i)] = "\x09\x0a\x0d\x20\x00\x05"[i % 6];
@@ -161,7 +161,7 @@ TEST_F(TrackingWindow, RecordRoundTripsThroughAStream) {
     EXPECT_EQ(Get<QLineEdit>("WLReset")->text(), "10");
 }
 
-TEST_F(TrackingWindow, OpensWithItsTextsAndTheExitFocused) {
+TEST_F(TrackingWindowTest, OpensWithItsTextsAndTheExitFocused) {
     EXPECT_EQ(tracking.windowTitle(), "Tracking Systems");
     EXPECT_EQ(tracking.size(), QSize(632, 453));
     EXPECT_EQ(tracking.focusWidget(), Get<QPushButton>("Exit1"));
@@ -178,7 +178,7 @@ TEST_F(TrackingWindow, OpensWithItsTextsAndTheExitFocused) {
 }
 
 // Writes a picture of the window with a few win/loss entries to /tmp/shots.
-TEST_F(TrackingWindow, DISABLED_Screenshots) {
+TEST_F(TrackingWindowTest, DISABLED_Screenshots) {
     SaveEntry(-3, 2, 1);
     SaveEntry(-6, 2, 2);
     SaveEntry(3, 1, 1);

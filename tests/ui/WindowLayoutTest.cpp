@@ -51,10 +51,10 @@ protected:
         return all;
     }
 
-    TSplashScreen splash;
-    TAboutBox about;
-    TCharts charts;
-    TSystems systems;
+    SplashScreen splash;
+    AboutBox about;
+    ChartsWindow charts;
+    SystemsWindow systems;
 };
 
 // The width a control needs to show its text whole. A push button's own size hint keeps a
@@ -144,8 +144,8 @@ TEST_F(WindowLayout, EveryWindowFitsASmallScreen) {
     QString error;
     const std::optional<HelpGuide> guide = ReadHelpFile(kHelpFile, &error);
     ASSERT_TRUE(guide) << error.toStdString();
-    THelpWindow help(*guide);
-    TStudy study;
+    HelpWindow help(*guide);
+    StudyWindow study;
     for (const auto& [name, window] : Windows({{"table", form.get()},
                                                {"graph", form->Graph()},
                                                {"help", &help},

@@ -27,21 +27,21 @@ namespace qv::ui {
 
 class TopBar;
 
-class TForm1 : public Window, public TableView {
+class TableWindow : public Window, public TableView {
     Q_OBJECT
 public:
     // Creating the table window starts a test from the default options file of the working
     // folder. The other windows are reached through windows (missing ones are skipped).
-    TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent = nullptr);
-    ~TForm1() override;
+    TableWindow(AppWindows& windows, std::uint64_t seed, QWidget* parent = nullptr);
+    ~TableWindow() override;
 
     Table& table() { return *table_; }
 
     // Handlers.
-    void DealNowClick();
+    void DealByHand();
     // A click on DEAL at that time of a monotonic clock, in whole seconds.
     void DealAt(std::int64_t nowSeconds);
-    void Shuffle1Click();
+    void ShuffleNow();
     // The options window, from the menu or the OPTIONS button: hands new settings over unless
     // it was left with "Exit Without Changing Settings".
     void Strategy1Click();
@@ -80,27 +80,27 @@ public:
     void FlushNumbers();
 
     // Handlers of the Auto button, the panels and the menu.
-    void AutoBtnClick();
+    void StartOrStopAuto();
     void Stats1Click();
     void QWindowClick();
     void TWindowClick();
-    void BitBtn1Click();
+    void Reset();
     void Exit1Click() { Close(); }
     // The bankroll graph of the current test (beyond the classic menu).
     void Graph1Click();
     // Brings an open graph up to date.
     void RefreshGraph();
-    class TGraph* Graph() const {
+    class GraphWindow* Graph() const {
         return graph_;
     }
     // The Study window, for the settings the table is testing (beyond the classic menu).
     void Study1Click();
-    class TStudy* Study() const {
+    class StudyWindow* Study() const {
         return study_;
     }
-    void Tester1Click();
-    void NormalPlay1Click();
-    void nextbetExit();
+    void ChooseTester();
+    void ChooseNormalPlay();
+    void BetBoxLeft();
     // Takes a bet typed into the bet box and not yet taken, as leaving the box does: every
     // button and menu command of the window does so before it acts, and does not act when the
     // text is no whole number (the error box has said so, once).
@@ -144,7 +144,7 @@ private:
     void BuildOptionsMenu(QMenuBar* bar);
     void BuildModeMenus(QMenuBar* bar);
     // Connects a menu item to a handler, the typed bet taken first.
-    void OnTrigger(QAction* item, void (TForm1::*handler)());
+    void OnTrigger(QAction* item, void (TableWindow::*handler)());
     void ShowPicture();
     // Puts a text on a label or edit box at once.
     void WriteCaption(Ctl control, std::string_view text);
@@ -173,8 +173,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> stopAutoBy_;
     std::array<QAction*, static_cast<std::size_t>(MenuItem::Count)> menuItems_{};
     AppWindows& windows_;
-    class TGraph* graph_ = nullptr;
-    class TStudy* study_ = nullptr;
+    class GraphWindow* graph_ = nullptr;
+    class StudyWindow* study_ = nullptr;
     // The two bars at the top: per hand, next bet and previous; current and counter.
     std::array<std::unique_ptr<TopBar>, 2> topBars_;
     std::unique_ptr<Table> table_;

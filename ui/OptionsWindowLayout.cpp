@@ -15,9 +15,9 @@
 #include <QToolButton>
 
 #include "Fonts.h"
+#include "OptionsWindow.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
-#include "StrategyWindow.h"
 #include "Toolkit.h"
 #include "options/SettingsFields.h"
 
@@ -67,7 +67,7 @@ QLineEdit* GapEdit(RadioGroup* group, int item, const char* name, int width = 64
 }
 } // namespace
 
-void TStrategy::BuildGameControls() {
+void OptionsWindow::BuildGameControls() {
     Text(this, "Number of Players    Number of Decks ", 16, kTop + 6);
     NPUpDown = Spin(this, "NPUpDown", 24, kTop + 26, game::NumPlayers.minimum,
                     game::NumPlayers.maximum, 1);
@@ -112,7 +112,7 @@ void TStrategy::BuildGameControls() {
     DAS->SetOnClick([this] { das = DAS->ItemIndex(); });
 }
 
-void TStrategy::BuildMoneyControls() {
+void OptionsWindow::BuildMoneyControls() {
     BankRoll = new RadioGroup(
         "Starting Bankroll",
         {"In Dollars:                     dollars", "In Units:                        units"},
@@ -141,7 +141,7 @@ void TStrategy::BuildMoneyControls() {
     BetUnit->SetOnClick([this] { BetUnitClick(); });
 }
 
-void TStrategy::BuildLimitControls() {
+void OptionsWindow::BuildLimitControls() {
     auto* limits = new QGroupBox("Table Limits", this);
     limits->setObjectName("GroupBox1");
     limits->setGeometry(330, kTop + 146, 294, 76);
@@ -185,22 +185,22 @@ void TStrategy::BuildLimitControls() {
     LLDollars->setText("0");
 }
 
-void TStrategy::BuildButtons() {
+void OptionsWindow::BuildButtons() {
     struct Named {
         QPushButton** store;
         const char* name;
         const char* text;
         const char* hint;
         int x, w;
-        void (TStrategy::*click)();
+        void (OptionsWindow::*click)();
     };
     const Named buttons[] = {
         {&Button1, "Button1", "&Progression Systems", "Program Win-Loss Sequences", 16, 170,
-         &TStrategy::Button1Click},
+         &OptionsWindow::Button1Click},
         {&Button2, "Button2", "&Tracking Systems", "Win-Loss Tracking, Bet Tracking", 194, 150,
-         &TStrategy::Button2Click},
+         &OptionsWindow::Button2Click},
         {&Button3, "Button3", "Special Card Combinations", "blackjack, doubles, etc", 352, 200,
-         &TStrategy::Button3Click},
+         &OptionsWindow::Button3Click},
     };
     for (const Named& b : buttons) {
         auto* button = new QPushButton(b.text, this);
@@ -217,15 +217,15 @@ void TStrategy::BuildButtons() {
         const char* picture;
         const char* hint;
         int x;
-        void (TStrategy::*click)();
+        void (OptionsWindow::*click)();
     };
     const Picture pictures[] = {
-        {&SaveAs, "SaveAs", "btnsave.bmp", "Save Data in a File", 16, &TStrategy::SaveAsClick},
-        {&Open2, "Open2", "btnopen.bmp", "Open a File", 62, &TStrategy::Open2Click},
+        {&SaveAs, "SaveAs", "btnsave.bmp", "Save Data in a File", 16, &OptionsWindow::SaveAsClick},
+        {&Open2, "Open2", "btnopen.bmp", "Open a File", 62, &OptionsWindow::Open2Click},
         {&BitBtn1, "BitBtn1", "btnrun.bmp", "Run Test With New Settings", 532,
-         &TStrategy::BitBtn1Click},
+         &OptionsWindow::BitBtn1Click},
         {&BitBtn2, "BitBtn2", "btnexit.bmp", "Exit Without Changing Settings", 578,
-         &TStrategy::BitBtn2Click},
+         &OptionsWindow::BitBtn2Click},
     };
     for (const Picture& p : pictures) {
         auto* button = new QToolButton(this);
@@ -241,7 +241,7 @@ void TStrategy::BuildButtons() {
     }
 }
 
-void TStrategy::BuildMenu() {
+void OptionsWindow::BuildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setGeometry(0, 0, 640, 22);
     auto spacer = [bar] { bar->addAction(QStringLiteral("   "))->setEnabled(false); };

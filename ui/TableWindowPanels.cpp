@@ -9,29 +9,29 @@
 
 #include "GraphWindow.h"
 #include "StudyWindow.h"
-#include "TForm1.h"
+#include "TableWindow.h"
 #include "Toolkit.h"
 
 namespace qv::ui {
 
-void TForm1::AutoBtnClick() {
+void TableWindow::StartOrStopAuto() {
     if (alarmDue_) return; // the run that reached a limit is still finishing its deal
-    table_->AutoBtnClick();
+    table_->StartOrStopAuto();
     FlushNumbers();
     RefreshGraph();
     OpenDueAlarm();
 }
 
-void TForm1::Graph1Click() {
-    if (!graph_) graph_ = new TGraph(this);
+void TableWindow::Graph1Click() {
+    if (!graph_) graph_ = new GraphWindow(this);
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
     RefreshGraph();
 }
 
-void TForm1::Study1Click() {
-    if (!study_) study_ = new TStudy(this);
+void TableWindow::Study1Click() {
+    if (!study_) study_ = new StudyWindow(this);
     // A copy of exactly what the table is testing, and the data folder it reads its charts
     // from (the working folder, unless the table was given one).
     const QString folder = table_->DataFolder().empty()
@@ -43,14 +43,14 @@ void TForm1::Study1Click() {
     study_->activateWindow();
 }
 
-void TForm1::RefreshGraph() {
+void TableWindow::RefreshGraph() {
     if (!graph_ || !graph_->isVisible()) return;
     const Table& t = *table_;
     graph_->Refresh(t.BankrollPath(), t.Bets().StartBankRoll, t.Bets().UpperLimit,
                     t.Bets().LowerLimit);
 }
 
-void TForm1::Stats1Click() {
+void TableWindow::Stats1Click() {
     Table& t = *table_;
     t.ShowStatsPanel(true);
     if (!t.GraphicsOn()) {
@@ -61,7 +61,7 @@ void TForm1::Stats1Click() {
     }
 }
 
-void TForm1::QWindowClick() {
+void TableWindow::QWindowClick() {
     QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::QWindow)];
     if (item->isChecked()) {
         item->setChecked(false);
@@ -77,44 +77,44 @@ void TForm1::QWindowClick() {
     ProcessMessages();
 }
 
-void TForm1::TWindowClick() {
+void TableWindow::TWindowClick() {
     QAction* item = menuItems_[static_cast<std::size_t>(MenuItem::TWindow)];
     const bool open = !item->isChecked();
     item->setChecked(open);
     SetVisible(Ctl::Panel1, open);
 }
 
-void TForm1::BitBtn1Click() {
-    table_->BitBtn1Click();
+void TableWindow::Reset() {
+    table_->Reset();
     FlushNumbers();
     RefreshGraph();
 }
 
-void TForm1::Tester1Click() {
-    table_->Tester1Click();
+void TableWindow::ChooseTester() {
+    table_->ChooseTester();
     FlushNumbers();
 }
 
-void TForm1::NormalPlay1Click() {
-    table_->NormalPlay1Click();
+void TableWindow::ChooseNormalPlay() {
+    table_->ChooseNormalPlay();
     FlushNumbers();
 }
 
-QLineEdit* TForm1::NextBet() const {
+QLineEdit* TableWindow::NextBet() const {
     return qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(Ctl::nextbet)]);
 }
 
-void TForm1::nextbetExit() {
+void TableWindow::BetBoxLeft() {
     TakeBet();
 }
 
-bool TForm1::TakeBet() {
+bool TableWindow::TakeBet() {
     // The error box takes the focus from the bet box, which Qt reports as leaving it.
     if (betErrorShown_) return false;
     QLineEdit* edit = NextBet();
     TypedBetHold held = TypedBetHold::AsTyped;
     try {
-        held = table_->nextbetExit(edit->text().toStdString());
+        held = table_->TakeTypedBet(edit->text().toStdString());
     } catch (const std::exception& e) {
         betErrorShown_ = true;
         ShowError(QString::fromUtf8(e.what()));
@@ -130,7 +130,7 @@ bool TForm1::TakeBet() {
     return true;
 }
 
-bool TForm1::TakeTypedBet() {
+bool TableWindow::TakeTypedBet() {
     // A click on a button or a menu leaves the focus in the box, so Qt does not report that
     // the box was left.
     const QLineEdit* edit = NextBet();
@@ -138,7 +138,7 @@ bool TForm1::TakeTypedBet() {
     return true;
 }
 
-void TForm1::FocusNextAction() {
+void TableWindow::FocusNextAction() {
     QLineEdit* edit = NextBet();
     if (!table_->NormalPlay()) heldBetNote_->hide(); // no typed bet outside Normal Play
     if (table_->NormalPlay() && edit->isVisibleTo(this)) {

@@ -39,13 +39,14 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
 }
 
 // Shows the options window modally from the table and runs action in it.
-void InOptionsWindow(TForm1& form, TStrategy& strategy, const std::function<void()>& action) {
+void InOptionsWindow(TableWindow& form, OptionsWindow& strategy,
+                     const std::function<void()>& action) {
     QTimer::singleShot(0, &strategy, [&] { action(); });
     form.Strategy1Click();
 }
 
 TEST_F(Options, EveryFieldRoundTripsThroughAFile) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.LoadOptionsData(kDefaultOptionsFile);
     s.NPUpDown->setValue(7);
     s.NDUpDown->setValue(8);
@@ -74,13 +75,13 @@ TEST_F(Options, EveryFieldRoundTripsThroughAFile) {
     EXPECT_EQ(bytes[43], 32);
 
     AppWindows other;
-    TSpecial otherSpecial;
-    TProgression otherProgression;
-    TTracking otherTracking;
-    other.Special = &otherSpecial;
-    other.Progression = &otherProgression;
-    other.Tracking = &otherTracking;
-    TStrategy loaded(other);
+    CombinationsWindow otherSpecial;
+    ProgressionWindow otherProgression;
+    TrackingWindow otherTracking;
+    other.combinations = &otherSpecial;
+    other.progression = &otherProgression;
+    other.tracking = &otherTracking;
+    OptionsWindow loaded(other);
     loaded.LoadOptionsData("round.sav");
     EXPECT_EQ(loaded.NPUpDown->value(), 7);
     EXPECT_EQ(loaded.NDUpDown->value(), 8);
@@ -103,7 +104,7 @@ TEST_F(Options, EveryFieldRoundTripsThroughAFile) {
 }
 
 TEST_F(Options, HandMadeFilesFollowTheReadingRules) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.LoadOptionsData(kDefaultOptionsFile);
     QByteArray bytes = ReadFile(kDefaultOptionsFile);
     bytes[2] = 0; // continuous shuffle
@@ -152,7 +153,7 @@ TEST_F(Options, HandMadeFilesFollowTheReadingRules) {
 }
 
 TEST_F(Options, ControlCharactersAndBlanksSurviveAsRawBytes) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.LoadOptionsData(kDefaultOptionsFile);
     for (int value : {9, 10, 13, 32}) {
         s.BLLUpDown->setValue(value);
@@ -168,7 +169,7 @@ TEST_F(Options, ControlCharactersAndBlanksSurviveAsRawBytes) {
 }
 
 TEST_F(Options, FailedSaveKeepsTheOldFileAndTellsTheUser) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.LoadOptionsData(kDefaultOptionsFile);
     ASSERT_TRUE(QDir().mkpath("taken.sav")); // a folder where the file should go
     bool saved = true;
@@ -191,7 +192,7 @@ TEST_F(Options, SaveAsSaysWhereTheFileWent) {
 }
 
 TEST_F(Options, PenetrationEntry) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.show();
     s.Penetration->setValue(75);
     s.PenText->setText("95");
@@ -218,7 +219,7 @@ TEST_F(Options, PenetrationEntry) {
 }
 
 TEST_F(Options, UnitsAndPercentAreNeverChosenTogether) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.BetUnit->SetItemIndex(1);
     s.BankRoll->SetItemIndex(1);
     EXPECT_EQ(s.BetUnit->ItemIndex(), 0);
@@ -228,7 +229,7 @@ TEST_F(Options, UnitsAndPercentAreNeverChosenTogether) {
 
 // The unit's boxes take no minus sign: a unit below zero would bet negative amounts.
 TEST_F(Options, TheUnitBoxesRefuseAMinusSign) {
-    TStrategy& s = *strategy;
+    OptionsWindow& s = *strategy;
     s.show();
     for (QLineEdit* unit : {s.BUDollar, s.BUPercent}) {
         unit->clear();
@@ -240,7 +241,7 @@ TEST_F(Options, TheUnitBoxesRefuseAMinusSign) {
 
 TEST_F(Options, RunTestWithNewSettingsRestartsTheTest) {
     test::Inside(form->table()).LastDealTime -= 10;
-    form->DealNowClick();
+    form->DealByHand();
     ASSERT_EQ(form->table().Deals(), 1);
     InOptionsWindow(*form, *strategy, [&] {
         EXPECT_EQ(strategy->NDUpDown->value(), 6); // the default options were loaded
@@ -254,14 +255,14 @@ TEST_F(Options, RunTestWithNewSettingsRestartsTheTest) {
 
     // The change outlives the program: a table created anew (a restart) starts with it.
     AppWindows restarted;
-    TForm1 again(restarted, 2);
+    TableWindow again(restarted, 2);
     EXPECT_EQ(again.table().Options().NumDecks(), 2);
     EXPECT_EQ(test::Inside(again.table()).shoe.Size(), 104);
 }
 
 TEST_F(Options, ExitWithoutChangingKeepsTheRunningTest) {
     test::Inside(form->table()).LastDealTime -= 10;
-    form->DealNowClick();
+    form->DealByHand();
     const QByteArray before = DefaultFileBytes();
     InOptionsWindow(*form, *strategy, [&] {
         strategy->NDUpDown->setValue(4);

@@ -12,7 +12,7 @@
 
 #include "Fonts.h"
 #include "Pictures.h"
-#include "TForm1.h"
+#include "TableWindow.h"
 #include "Toolkit.h"
 #include "TopBar.h"
 
@@ -52,7 +52,7 @@ QLabel* StaticLabel(QWidget* parent, int x, int y, const QString& text, QColor c
 }
 } // namespace
 
-QLabel* TForm1::AddLabel(Ctl control, QWidget* parent, int x, int y, const QString& caption) {
+QLabel* TableWindow::AddLabel(Ctl control, QWidget* parent, int x, int y, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->move(x, y);
     label->adjustSize();
@@ -60,7 +60,7 @@ QLabel* TForm1::AddLabel(Ctl control, QWidget* parent, int x, int y, const QStri
     return label;
 }
 
-void TForm1::BuildClientArea() {
+void TableWindow::BuildClientArea() {
     client_ = new QWidget(this);
     client_->setFixedSize(631, 434);
     client_->setFont(SansFont(14));
@@ -107,7 +107,7 @@ void TForm1::BuildClientArea() {
     suspend->hide();
 }
 
-void TForm1::BuildTopBars() {
+void TableWindow::BuildTopBars() {
     QFrame* panel2 = Panel(client_, QRect(-1, -3, 358, 24), QFrame::Sunken);
     controls_[static_cast<std::size_t>(Ctl::Panel2)] = panel2;
     QFont bold = SansFont(10);
@@ -157,7 +157,7 @@ void TForm1::BuildTopBars() {
         topBars_[1]->Add(label, label == bankroll || label == deals);
 }
 
-void TForm1::BuildTrackingPanel() {
+void TableWindow::BuildTrackingPanel() {
     // Within the felt: the table's rail at the right edge stays in view.
     QFrame* panel1 = Panel(client_, QRect(560, 152, 62, 257), QFrame::Raised);
     QPalette p = panel1->palette();
@@ -200,7 +200,7 @@ void TForm1::BuildTrackingPanel() {
     }
 }
 
-void TForm1::BuildPanels() {
+void TableWindow::BuildPanels() {
     QFrame* stats = Panel(client_, QRect(120, 272, 393, 156), QFrame::Raised);
     stats->setLineWidth(2);
     controls_[static_cast<std::size_t>(Ctl::StatsPanel)] = stats;
@@ -239,7 +239,7 @@ void TForm1::BuildPanels() {
     qpanel->hide();
 }
 
-void TForm1::BuildButtons() {
+void TableWindow::BuildButtons() {
     struct ButtonPlace {
         QPushButton** store;
         int x, y, w, h;
@@ -283,11 +283,11 @@ void TForm1::BuildButtons() {
                                                           {QKeySequence("Alt+A"), autoBtn_}};
     for (const auto& [key, button] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
-    connect(dealNow_, &QPushButton::clicked, this, Command([this] { DealNowClick(); }));
+    connect(dealNow_, &QPushButton::clicked, this, Command([this] { DealByHand(); }));
     connect(options, &QPushButton::clicked, this, Command([this] { OptButtonClick(); }));
-    connect(autoBtn_, &QPushButton::clicked, this, Command([this] { AutoBtnClick(); }));
-    connect(reset, &QPushButton::clicked, this, Command([this] { BitBtn1Click(); }));
-    connect(NextBet(), &QLineEdit::editingFinished, this, Handler([this] { nextbetExit(); }));
+    connect(autoBtn_, &QPushButton::clicked, this, Command([this] { StartOrStopAuto(); }));
+    connect(reset, &QPushButton::clicked, this, Command([this] { Reset(); }));
+    connect(NextBet(), &QLineEdit::editingFinished, this, Handler([this] { BetBoxLeft(); }));
     NextBet()->installEventFilter(this);
 }
 
@@ -299,7 +299,7 @@ void AddSpacer(QMenuBar* bar) {
 }
 } // namespace
 
-void TForm1::OnTrigger(QAction* item, void (TForm1::*handler)()) {
+void TableWindow::OnTrigger(QAction* item, void (TableWindow::*handler)()) {
     // A checkable item's mark is the handler's to set: undo Qt's own toggle first.
     connect(item, &QAction::triggered, this, Handler([this, item, handler] {
                 if (item->isCheckable()) item->setChecked(!item->isChecked());
@@ -309,7 +309,7 @@ void TForm1::OnTrigger(QAction* item, void (TForm1::*handler)()) {
             }));
 }
 
-void TForm1::BuildOptionsMenu(QMenuBar* bar) {
+void TableWindow::BuildOptionsMenu(QMenuBar* bar) {
     QMenu* options = bar->addMenu("&Options");
     connect(options->addAction("&Configure"), &QAction::triggered, this,
             Command([this] { Strategy1Click(); }));
@@ -317,12 +317,12 @@ void TForm1::BuildOptionsMenu(QMenuBar* bar) {
     openSystem->setObjectName("OpenSystem");
     connect(openSystem, &QAction::triggered, this, Command([this] { OpenSystemClick(); }));
     connect(options->addAction("&Shuffle Now"), &QAction::triggered, this,
-            Command([this] { Shuffle1Click(); }));
+            Command([this] { ShuffleNow(); }));
     options->addSeparator();
-    OnTrigger(options->addAction("&Exit"), &TForm1::Exit1Click);
+    OnTrigger(options->addAction("&Exit"), &TableWindow::Exit1Click);
 }
 
-void TForm1::BuildModeMenus(QMenuBar* bar) {
+void TableWindow::BuildModeMenus(QMenuBar* bar) {
     QMenu* mode = bar->addMenu("&Mode");
     QAction* tester = mode->addAction("Tester");
     tester->setCheckable(true);
@@ -331,18 +331,18 @@ void TForm1::BuildModeMenus(QMenuBar* bar) {
     normal->setCheckable(true);
     menuItems_[static_cast<std::size_t>(MenuItem::Tester1)] = tester;
     menuItems_[static_cast<std::size_t>(MenuItem::NormalPlay1)] = normal;
-    OnTrigger(tester, &TForm1::Tester1Click);
-    OnTrigger(normal, &TForm1::NormalPlay1Click);
+    OnTrigger(tester, &TableWindow::ChooseTester);
+    OnTrigger(normal, &TableWindow::ChooseNormalPlay);
     AddSpacer(bar);
     QMenu* quick = bar->addMenu("&Quick Look");
     QAction* qwindow = quick->addAction("Window Open");
     qwindow->setCheckable(true);
     menuItems_[static_cast<std::size_t>(MenuItem::QWindow)] = qwindow;
-    OnTrigger(qwindow, &TForm1::QWindowClick);
+    OnTrigger(qwindow, &TableWindow::QWindowClick);
     menuItems_[static_cast<std::size_t>(MenuItem::Quick1)] = quick->menuAction();
 }
 
-void TForm1::BuildMenu() {
+void TableWindow::BuildMenu() {
     auto* bar = new QMenuBar(this);
     BuildOptionsMenu(bar);
     AddSpacer(bar);
@@ -354,13 +354,13 @@ void TForm1::BuildMenu() {
     twindow->setCheckable(true);
     twindow->setChecked(true);
     menuItems_[static_cast<std::size_t>(MenuItem::TWindow)] = twindow;
-    OnTrigger(twindow, &TForm1::TWindowClick);
+    OnTrigger(twindow, &TableWindow::TWindowClick);
     AddSpacer(bar);
-    OnTrigger(bar->addAction("&Stats"), &TForm1::Stats1Click);
+    OnTrigger(bar->addAction("&Stats"), &TableWindow::Stats1Click);
     AddSpacer(bar);
-    OnTrigger(bar->addAction("&Graph"), &TForm1::Graph1Click);
+    OnTrigger(bar->addAction("&Graph"), &TableWindow::Graph1Click);
     AddSpacer(bar);
-    OnTrigger(bar->addAction("St&udy\u2026"), &TForm1::Study1Click);
+    OnTrigger(bar->addAction("St&udy\u2026"), &TableWindow::Study1Click);
     AddSpacer(bar);
     QMenu* help = bar->addMenu("&Help");
     connect(help->addAction("&Contents"), &QAction::triggered, this,

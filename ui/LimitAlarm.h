@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// THitLimit: the window that tells the user a bankroll stop limit was reached.
+// LimitAlarm: the window that tells the user a bankroll stop limit was reached.
 
 #include <functional>
 
@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace qv::ui {
 
-class THitLimit : public Window {
+class LimitAlarm : public Window {
     Q_OBJECT
 public:
-    explicit THitLimit(QWidget* parent = nullptr);
+    explicit LimitAlarm(QWidget* parent = nullptr);
 
     // Sounds the alarm when it is switched on and shows the window modally.
     void Alarm();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StrategyWindow.h"
+#include "OptionsWindow.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,13 +13,14 @@
 #include "CombinationsWindow.h"
 #include "Fonts.h"
 #include "RadioGroup.h"
-#include "TForm1.h"
+#include "TableWindow.h"
 #include "Toolkit.h"
 #include "engine/WholeNumber.h"
 
 namespace qv::ui {
 
-TStrategy::TStrategy(AppWindows& windows, QWidget* parent) : Window(parent), windows_(windows) {
+OptionsWindow::OptionsWindow(AppWindows& windows, QWidget* parent)
+    : Window(parent), windows_(windows) {
     setObjectName("Strategy");
     setWindowTitle("Configure Options");
     setFixedSize(640, 480);
@@ -32,41 +33,41 @@ TStrategy::TStrategy(AppWindows& windows, QWidget* parent) : Window(parent), win
     PenText->setText("");
 }
 
-bool TStrategy::AlarmOn() const {
+bool OptionsWindow::AlarmOn() const {
     return Alarm->isChecked();
 }
 
-void TStrategy::FormShow() {
+void OptionsWindow::FormShow() {
     SetTag(1);
     if (DlrOptions->ItemIndex() == -1) LoadOptionsData(DefaultFile());
 }
 
-void TStrategy::FormClose() {
+void OptionsWindow::FormClose() {
     if (saveOnClose_) {
         // A window never shown holds no loaded settings and saves nothing.
         if (Tag() != 0) SaveData(DefaultFile());
-    } else if (windows_.Form1) {
-        windows_.Form1->SetTag(1);
+    } else if (windows_.table) {
+        windows_.table->SetTag(1);
     }
     saveOnClose_ = true;
 }
 
-void TStrategy::BitBtn1Click() {
+void OptionsWindow::BitBtn1Click() {
     Close();
 }
 
-void TStrategy::BitBtn2Click() {
+void OptionsWindow::BitBtn2Click() {
     saveOnClose_ = false;
     Close();
 }
 
-void TStrategy::PenetrationChange() {
+void OptionsWindow::PenetrationChange() {
     PenText->setText(QString::number(Penetration->value()));
 }
 
 // Leaving the penetration box, or Enter in it: a whole number from 50 to 90 moves the track
 // bar; another number is silently put back; a text that is no number is an error.
-void TStrategy::PenTextExit() {
+void OptionsWindow::PenTextExit() {
     if (checkingPen_) return; // the error box takes the focus away while it is up
     checkingPen_ = true;
     RunHandler([this] {
@@ -79,7 +80,7 @@ void TStrategy::PenTextExit() {
     checkingPen_ = false;
 }
 
-bool TStrategy::eventFilter(QObject* watched, QEvent* event) {
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PenText) {
         if (event->type() == QEvent::FocusOut) PenTextExit();
         if (event->type() == QEvent::KeyPress) {
@@ -93,25 +94,25 @@ bool TStrategy::eventFilter(QObject* watched, QEvent* event) {
     return Window::eventFilter(watched, event);
 }
 
-void TStrategy::CShuffleClick() {
+void OptionsWindow::CShuffleClick() {
     ShowPen(!CShuffle->isChecked());
 }
 
-void TStrategy::ShowPen(bool enabled) {
+void OptionsWindow::ShowPen(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{Penetration, PenText, Label5, PenLabel})
         w->setEnabled(enabled);
     repaint();
 }
 
-void TStrategy::BankRollClick() {
+void OptionsWindow::BankRollClick() {
     if (BankRoll->ItemIndex() > 0) BetUnit->SetItemIndex(0);
 }
 
-void TStrategy::BetUnitClick() {
+void OptionsWindow::BetUnitClick() {
     if (BetUnit->ItemIndex() > 0) BankRoll->SetItemIndex(0);
 }
 
-void TStrategy::RefreshCopies() {
+void OptionsWindow::RefreshCopies() {
     numPlayers = NPUpDown->value();
     numDecks = NDUpDown->value();
     dlrOptions = DlrOptions->ItemIndex();
@@ -119,11 +120,11 @@ void TStrategy::RefreshCopies() {
     das = DAS->ItemIndex();
 }
 
-void TStrategy::Button3Click() {
-    if (windows_.Special) ShowModal(*windows_.Special);
+void OptionsWindow::Button3Click() {
+    if (windows_.combinations) ShowModal(*windows_.combinations);
 }
 
-void TStrategy::SaveAsClick() {
+void OptionsWindow::SaveAsClick() {
     QFileDialog dialog(this, QString(), QString(), "Saved Files (*.sav)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("sav");
@@ -132,7 +133,7 @@ void TStrategy::SaveAsClick() {
         ShowSaved("the settings", dialog.selectedFiles().first());
 }
 
-void TStrategy::Open2Click() {
+void OptionsWindow::Open2Click() {
     QFileDialog dialog(this, QString(), QString(), "Saved Files (*.sav)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix("sav");

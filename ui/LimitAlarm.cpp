@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HitLimitWindow.h"
+#include "LimitAlarm.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 
 namespace qv::ui {
 
-THitLimit::THitLimit(QWidget* parent) : Window(parent) {
+LimitAlarm::LimitAlarm(QWidget* parent) : Window(parent) {
     setObjectName("HitLimit");
     setWindowTitle("Limit or Ceiling Reached");
     setFixedSize(302, 210);
@@ -39,13 +39,13 @@ THitLimit::THitLimit(QWidget* parent) : Window(parent) {
     connect(okButton_, &QPushButton::clicked, this, [this] { OKButtonClick(); });
 }
 
-void THitLimit::Alarm() {
+void LimitAlarm::Alarm() {
     if (audible_()) sound_.Play("alarm.wav");
     okButton_->setFocus();
     ShowModal(*this);
 }
 
-void THitLimit::OKButtonClick() {
+void LimitAlarm::OKButtonClick() {
     sound_.Stop();
     accept();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TForm1.h"
+#include "TableWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "HitLimitWindow.h"
+#include "LimitAlarm.h"
+#include "OptionsWindow.h"
 #include "Pictures.h"
 #include "SplashScreen.h"
-#include "StrategyWindow.h"
 #include "Toolkit.h"
 #include "TopBar.h"
 #include "engine/NumberFormat.h"
@@ -36,10 +36,10 @@ std::size_t Index(Ctl c) {
 }
 } // namespace
 
-TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
+TableWindow::TableWindow(AppWindows& windows, std::uint64_t seed, QWidget* parent)
     : Window(parent), windows_(windows) {
     setWindowTitle("Quorvane");
-    setObjectName("Form1");
+    setObjectName("TableWindow");
     BuildClientArea();
     BuildTopBars();
     BuildTrackingPanel();
@@ -64,43 +64,43 @@ TForm1::TForm1(AppWindows& windows, std::uint64_t seed, QWidget* parent)
     FlushNumbers();
 }
 
-TForm1::~TForm1() = default;
+TableWindow::~TableWindow() = default;
 
-void TForm1::DealNowClick() {
+void TableWindow::DealByHand() {
     DealAt(MonotonicSeconds());
 }
 
-void TForm1::DealAt(std::int64_t nowSeconds) {
+void TableWindow::DealAt(std::int64_t nowSeconds) {
     if (alarmDue_) return; // the deal that reached a limit is still finishing
-    table_->DealNowClick(nowSeconds);
+    table_->DealByHand(nowSeconds);
     FlushNumbers();
     RefreshGraph();
     OpenDueAlarm();
 }
 
-void TForm1::Shuffle1Click() {
-    table_->Shuffle1Click();
+void TableWindow::ShuffleNow() {
+    table_->ShuffleNow();
     FlushNumbers();
 }
 
-void TForm1::ShuffleAndStart(bool modal) {
+void TableWindow::ShuffleAndStart(bool modal) {
     table_->ShuffleAndStart();
-    if (windows_.SplashScreen) windows_.SplashScreen->hide();
+    if (windows_.splash) windows_.splash->hide();
     if (modal)
         ShowModal(*this);
     else
         show();
 }
 
-QLabel* TForm1::Label(Ctl control) const {
+QLabel* TableWindow::Label(Ctl control) const {
     return qobject_cast<QLabel*>(controls_[Index(control)]);
 }
 
-void TForm1::ShowPicture() {
+void TableWindow::ShowPicture() {
     image1_->setPixmap(QPixmap::fromImage(picture_));
 }
 
-void TForm1::PaintCard(int x, int y, std::string_view image) {
+void TableWindow::PaintCard(int x, int y, std::string_view image) {
     const QImage card = CardImage(image);
     QPainter painter(&picture_);
     painter.drawImage(x, y, card);
@@ -108,7 +108,7 @@ void TForm1::PaintCard(int x, int y, std::string_view image) {
     ShowPicture();
 }
 
-bool TForm1::LoadBackground(std::string_view file) {
+bool TableWindow::LoadBackground(std::string_view file) {
     const std::optional<QImage> loaded = LoadPictureFile(ToQString(file));
     if (!loaded) return false;
     picture_ = loaded->convertToFormat(QImage::Format_RGB32);
@@ -116,7 +116,7 @@ bool TForm1::LoadBackground(std::string_view file) {
     return true;
 }
 
-void TForm1::SetAutoPicture(std::string_view file) {
+void TableWindow::SetAutoPicture(std::string_view file) {
     const std::optional<QImage> loaded = LoadPictureFile(ToQString(file));
     if (!loaded) return;
     autoBtn_->setText("");
@@ -124,7 +124,7 @@ void TForm1::SetAutoPicture(std::string_view file) {
     autoBtn_->setIconSize(loaded->size());
 }
 
-void TForm1::SetCaption(Ctl control, std::string_view text) {
+void TableWindow::SetCaption(Ctl control, std::string_view text) {
     const std::size_t i = Index(control);
     pendingNumbers_[i].reset();
     if (table_ && !table_->GraphicsOn()) {
@@ -136,7 +136,7 @@ void TForm1::SetCaption(Ctl control, std::string_view text) {
     WriteCaption(control, text);
 }
 
-void TForm1::WriteCaption(Ctl control, std::string_view text) {
+void TableWindow::WriteCaption(Ctl control, std::string_view text) {
     QWidget* w = controls_[Index(control)];
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(ToQString(text));
@@ -148,11 +148,11 @@ void TForm1::WriteCaption(Ctl control, std::string_view text) {
     }
 }
 
-void TForm1::SetNumber(Ctl control, double value) {
+void TableWindow::SetNumber(Ctl control, double value) {
     pendingNumbers_[Index(control)] = value;
 }
 
-void TForm1::FlushNumbers() {
+void TableWindow::FlushNumbers() {
     for (std::size_t i = 0; i < pendingNumbers_.size(); ++i) {
         const auto control = static_cast<Ctl>(i);
         if (textPending_[i]) WriteCaption(control, pendingTexts_[i]);
@@ -162,40 +162,40 @@ void TForm1::FlushNumbers() {
     }
 }
 
-void TForm1::SetVisible(Ctl control, bool visible) {
+void TableWindow::SetVisible(Ctl control, bool visible) {
     if (QWidget* w = controls_[Index(control)]) w->setVisible(visible);
     if (control == Ctl::nextbet && topBars_[0]) topBars_[0]->Arrange(); // the box takes room
 }
 
-bool TForm1::IsVisible(Ctl control) const {
+bool TableWindow::IsVisible(Ctl control) const {
     const QWidget* w = controls_[Index(control)];
     return w && !w->isHidden();
 }
 
-void TForm1::SetChecked(MenuItem item, bool checked) {
+void TableWindow::SetChecked(MenuItem item, bool checked) {
     if (QAction* a = menuItems_[static_cast<std::size_t>(item)]) a->setChecked(checked);
 }
 
-void TForm1::SetEnabled(MenuItem item, bool enabled) {
+void TableWindow::SetEnabled(MenuItem item, bool enabled) {
     if (QAction* a = menuItems_[static_cast<std::size_t>(item)]) a->setEnabled(enabled);
 }
 
-void TForm1::Alarm() {
+void TableWindow::Alarm() {
     // The rest of the deal is still to be settled and shown: the window waits for it.
     alarmDue_ = true;
 }
 
-void TForm1::OpenDueAlarm() {
+void TableWindow::OpenDueAlarm() {
     if (!alarmDue_) return;
     alarmDue_ = false;
     FlushNumbers();
-    if (!windows_.HitLimit) return;
-    windows_.HitLimit->SetAudibleCheck(
-        [this] { return windows_.Strategy == nullptr || windows_.Strategy->AlarmOn(); });
-    windows_.HitLimit->Alarm();
+    if (!windows_.limitAlarm) return;
+    windows_.limitAlarm->SetAudibleCheck(
+        [this] { return windows_.options == nullptr || windows_.options->AlarmOn(); });
+    windows_.limitAlarm->Alarm();
 }
 
-void TForm1::ChartRefused(std::string_view file, const ChartFault& fault, bool shipped) {
+void TableWindow::ChartRefused(std::string_view file, const ChartFault& fault, bool shipped) {
     QString text = QStringLiteral("The strategy chart \"%1\" %2.")
                        .arg(ToQString(file), QString::fromStdString(DescribeChartFault(fault)));
     text += shipped ? QStringLiteral("\nThe table plays by the chart Quorvane ships for these "
@@ -206,29 +206,29 @@ void TForm1::ChartRefused(std::string_view file, const ChartFault& fault, bool s
     ShowError(text);
 }
 
-void TForm1::SettingsRefused(std::string_view file, std::string_view why) {
+void TableWindow::SettingsRefused(std::string_view file, std::string_view why) {
     ShowError(QStringLiteral("The options file \"%1\" cannot be dealt: %2.\nThe table keeps the "
                              "settings it had.")
                   .arg(ToQString(file), ToQString(why)));
 }
 
-void TForm1::Strategy1Click() {
-    if (!windows_.Strategy) return;
+void TableWindow::Strategy1Click() {
+    if (!windows_.options) return;
     SetTag(0);
-    ShowModal(*windows_.Strategy);
+    ShowModal(*windows_.options);
     if (Tag() == 0) table_->ReturnData();
     FlushNumbers();
     RefreshGraph();
 }
 
-void TForm1::FormClose() {
+void TableWindow::FormClose() {
     table_->StopAutomatic(); // a run in progress ends with its deal
-    if (windows_.Strategy && windows_.Strategy->Tag() != 0)
-        windows_.Strategy->SaveData(QString::fromLatin1(kDefaultOptionsFile));
-    if (windows_.SplashScreen) windows_.SplashScreen->close();
+    if (windows_.options && windows_.options->Tag() != 0)
+        windows_.options->SaveData(QString::fromLatin1(kDefaultOptionsFile));
+    if (windows_.splash) windows_.splash->close();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the bet box takes the bet and deals, as DEAL does.
     if (watched == NextBet() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -242,7 +242,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return Window::eventFilter(watched, event);
 }
 
-void TForm1::ProcessMessages() {
+void TableWindow::ProcessMessages() {
     // During an automatic run the engine asks for this thousands of times a second: let the
     // messages run at most every 20 ms, which still sees a click on Auto at once.
     if (table_ && !table_->GraphicsOn()) {
@@ -252,7 +252,7 @@ void TForm1::ProcessMessages() {
         if ((enoughDeals || timeUp) && table_->Running()) {
             stopAutoAt_ = 0;
             stopAutoBy_.reset();
-            table_->AutoBtnClick();
+            table_->StartOrStopAuto();
         }
         if (now - lastMessages_ < std::chrono::milliseconds(20)) return;
         lastMessages_ = now;

@@ -11,8 +11,8 @@
 #include <tuple>
 
 #include "CombinationsWindow.h"
+#include "OptionsWindow.h"
 #include "RadioGroup.h"
-#include "StrategyWindow.h"
 #include "Toolkit.h"
 #include "options/OptionsFile.h"
 #include "options/TestSetup.h"
@@ -44,27 +44,27 @@ int LimitGroupItem(int value) {
 }
 } // namespace
 
-QString TStrategy::DefaultFile() const {
+QString OptionsWindow::DefaultFile() const {
     return QString::fromLatin1(kDefaultOptionsFile);
 }
 
-void TStrategy::WriteGroupData(SettingsImage& s, const SettingsField& index,
-                               const SettingsField& text, RadioGroup* group, QLineEdit* first,
-                               QLineEdit* second) const {
+void OptionsWindow::WriteGroupData(SettingsImage& s, const SettingsField& index,
+                                   const SettingsField& text, RadioGroup* group, QLineEdit* first,
+                                   QLineEdit* second) const {
     SetIndex(s, index, group->ItemIndex());
     SetTextFrom(s, text, group->ItemIndex() == 0 ? first : second);
 }
 
-void TStrategy::ReadGroupData(const OptionsBytes& file, const SettingsField& index,
-                              const SettingsField& text, RadioGroup* group, QLineEdit* first,
-                              QLineEdit* second) {
+void OptionsWindow::ReadGroupData(const OptionsBytes& file, const SettingsField& index,
+                                  const SettingsField& text, RadioGroup* group, QLineEdit* first,
+                                  QLineEdit* second) {
     if (!file.Holds(index)) return;
     const bool second_ = file.image[index] != 0;
     if (file.Holds(text)) (second_ ? second : first)->setText(TextAt(file.image, text));
     group->SetItemIndex(second_ ? 1 : 0);
 }
 
-SettingsImage TStrategy::SettingsFromControls() const {
+SettingsImage OptionsWindow::SettingsFromControls() const {
     SettingsImage s;
     s[game::NumPlayers] = static_cast<std::uint8_t>(NPUpDown->value());
     s[game::NumDecks] = static_cast<std::uint8_t>(NDUpDown->value());
@@ -91,7 +91,7 @@ SettingsImage TStrategy::SettingsFromControls() const {
     return s;
 }
 
-bool TStrategy::SaveData(const QString& fileName) {
+bool OptionsWindow::SaveData(const QString& fileName) {
     RefreshCopies();
     const SettingsImage s = SettingsFromControls();
     const std::string error = WriteFileAtomically(fileName.toStdString(), s.bytes);
@@ -104,7 +104,7 @@ bool TStrategy::SaveData(const QString& fileName) {
 }
 
 // The game options a file holds, field by field; a short file stops at its end.
-void TStrategy::ReadGameOptions(const OptionsBytes& file) {
+void OptionsWindow::ReadGameOptions(const OptionsBytes& file) {
     const SettingsImage& s = file.image;
     if (file.Holds(game::NumPlayers)) NPUpDown->setValue(s[game::NumPlayers]);
     if (file.Holds(game::NumDecks)) NDUpDown->setValue(s[game::NumDecks]);
@@ -138,7 +138,7 @@ void TStrategy::ReadGameOptions(const OptionsBytes& file) {
         BULUpDown->setValue(s[game::BetULim] == 0 ? 200 : s[game::BetULim]);
 }
 
-void TStrategy::LoadOptionsBytes(std::span<const std::uint8_t> bytes) {
+void OptionsWindow::LoadOptionsBytes(std::span<const std::uint8_t> bytes) {
     const OptionsBytes options(bytes);
     ReadGameOptions(options);
     if (bytes.size() > static_cast<std::size_t>(kSpecialOffset)) {
@@ -148,12 +148,12 @@ void TStrategy::LoadOptionsBytes(std::span<const std::uint8_t> bytes) {
     RefreshCopies();
 }
 
-SettingsImage TStrategy::SettingsShown() {
+SettingsImage OptionsWindow::SettingsShown() {
     if (DlrOptions->ItemIndex() == -1) LoadOptionsData(DefaultFile());
     return SettingsFromControls();
 }
 
-void TStrategy::LoadOptionsData(const QString& fileName, bool report) {
+void OptionsWindow::LoadOptionsData(const QString& fileName, bool report) {
     const FileBytes file = ReadOptionsBytes(fileName.toStdString());
     if (!file.opened) {
         const QString why =

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TStrategy, "Configure Options": the game options, the hub of every setting, the options
+// OptionsWindow, "Configure Options": the game options, the hub of every setting, the options
 // files, and the hand-over of the settings to the table.
 
 #include <QString>
@@ -24,10 +24,10 @@ namespace qv::ui {
 
 class RadioGroup;
 
-class TStrategy : public Window {
+class OptionsWindow : public Window {
     Q_OBJECT
 public:
-    TStrategy(AppWindows& windows, QWidget* parent = nullptr);
+    OptionsWindow(AppWindows& windows, QWidget* parent = nullptr);
 
     // --- the options file ---
     // Saves the controls and the other settings windows' records; false (after telling the
