@@ -66,7 +66,7 @@ void CheckSplits(const std::string& name, const GameRules& rules, const qv::Stra
         DealerTable dealer(Without(full, cardset::One(up)), up, rules.hitsSoft17);
         const RowRules rowRules{&chart, up, true, rules.doubleAfterSplit, rules.lateSurrender};
         for (int pair = 0; pair < kTen; ++pair) {
-            if (chart.At(9 - pair, up) != 'Y') continue;
+            if (chart.At(9 - pair, up) != qv::ChartAction::Split) continue;
             const double dealt = full[pair] / n * (full[up] - (up == pair)) / (n - 1) *
                                  (full[pair] - 1 - (up == pair)) / (n - 2);
             const double exact = CardByCardSplit(rowRules, pair, dealer).Mean();

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/Table.h"
 // This checkout's hash, whichever engine the program is built against.
@@ -57,12 +59,24 @@ qv::SettingsImage RandomSettings(std::mt19937_64& g, const qv::SettingsImage& ma
 }
 
 // Changes cells of the chart; returns the kind of table.
+// The cell for a chart letter, in an engine whose charts hold letters or one whose charts hold
+// actions (numbered in the order of kActionLetters).
+template <class Cell> Cell CellOf(char letter) {
+    if constexpr (std::is_same_v<Cell, char>) {
+        return letter;
+    } else {
+        static constexpr std::string_view kActionLetters("\0HSDdRQYNrXB", 12);
+        return static_cast<Cell>(kActionLetters.find(letter));
+    }
+}
+
 int ChangeChart(std::mt19937_64& g, qv::StrategyChart& chart) {
+    using Cell = std::remove_cvref_t<decltype(chart.cells[0])>;
     static constexpr char kLetters[] = "HHHHHSSSSSDdRQrYYBXNN";
     const int kind = static_cast<int>(g() % 3);
     const std::size_t changes = kind == 0 ? 0 : kind == 1 ? 1 + g() % 5 : chart.cells.size();
     for (std::size_t i = 0; i < changes; ++i)
-        chart.cells[g() % chart.cells.size()] = kLetters[g() % (sizeof kLetters - 1)];
+        chart.cells[g() % chart.cells.size()] = CellOf<Cell>(kLetters[g() % (sizeof kLetters - 1)]);
     return kind;
 }
 

@@ -26,13 +26,13 @@ void Table::StartOrStopAuto() {
         view.SetCaption(Ctl::Suspend, "    Unable to Load Data. Please check OPTIONS.");
         view.SetVisible(Ctl::Suspend, true);
         KeepDealing = 0;
-        AutoRunning = -1;
+        AutoRunning = AutoRun::Stopping;
         return;
     }
-    if (AutoRunning != 0) {
+    if (AutoRunning != AutoRun::Off) {
         // A run is in progress and let this click through: ask it to stop after this deal.
         KeepDealing = 0;
-        AutoRunning = -1;
+        AutoRunning = AutoRun::Stopping;
         view.ProcessMessages();
         view.SetVisible(Ctl::Suspend, false);
         view.SetAutoPicture("btnauto2.bmp");
@@ -45,7 +45,7 @@ void Table::StartOrStopAuto() {
     view.SetVisible(Ctl::Suspend, true);
     view.SetAutoPicture("btnstop.bmp");
     KeepDealing = 1;
-    AutoRunning = 1;
+    AutoRunning = AutoRun::Running;
     shoe.CloseQuickDraws(false);
     while (KeepDealing != 0)
         DealCards();
@@ -60,8 +60,8 @@ void Table::ChooseNormalPlay() {
     if (NormalPlay()) return;
     view.SetChecked(MenuItem::NormalPlay1, true);
     view.SetChecked(MenuItem::Tester1, false);
-    BackgroundFile[2] = '2';
-    view.LoadBackground(BackgroundFile.data());
+    mode_ = TableMode::NormalPlay;
+    view.LoadBackground(BackgroundOf(mode_));
     view.SetVisible(Ctl::Panel2, true); // the bar that holds the bet box
     view.SetVisible(Ctl::nextbet, true);
     TypedBet = FormatGeneral(Bets().CurrentBet);
@@ -92,8 +92,8 @@ void Table::ShowTesterMode() {
     view.SetChecked(MenuItem::Tester1, true);
     view.SetChecked(MenuItem::NormalPlay1, false);
     view.SetEnabled(MenuItem::Quick1, true);
-    BackgroundFile[2] = '1';
-    view.LoadBackground(BackgroundFile.data());
+    mode_ = TableMode::Tester;
+    view.LoadBackground(BackgroundOf(mode_));
     view.SetVisible(Ctl::nextbet, false);
 }
 

@@ -8,7 +8,7 @@
 namespace qv {
 
 bool Table::DealByHand(std::int64_t nowSeconds) {
-    if (AutoRunning == 1) return false;
+    if (AutoRunning == AutoRun::Running) return false;
     if (nowSeconds - LastDealTime < 1) return false;
     LastDealTime = nowSeconds;
     for (Ctl q : {Ctl::Q1, Ctl::Q2, Ctl::Q3, Ctl::Q4, Ctl::Q5})
@@ -21,7 +21,7 @@ bool Table::DealByHand(std::int64_t nowSeconds) {
     KeepDealing = 0;
     view.SetVisible(Ctl::Suspend, false);
     // The picture is checked first so that a missing file leaves the last deal on show.
-    if (!view.LoadBackground(BackgroundFile.data())) return false;
+    if (!view.LoadBackground(BackgroundOf(mode_))) return false;
     Vanish();
     view.ProcessMessages();
     view.SetNumber(Ctl::oldwinnings, Bets().BankRoll);
@@ -33,13 +33,14 @@ bool Table::DealByHand(std::int64_t nowSeconds) {
     return true;
 }
 
-float Table::PerHand() const {
-    const float d = static_cast<float>(Bets().BankRoll - Bets().StartBankRoll);
-    return HandsDealt != 0 ? d / static_cast<float>(HandsDealt) : 0.0f;
+float PerHand(const Table& table) {
+    const BettingState& bets = table.Bets();
+    const float d = static_cast<float>(bets.BankRoll - bets.StartBankRoll);
+    return table.Deals() != 0 ? d / static_cast<float>(table.Deals()) : 0.0f;
 }
 
 void Table::ShowPerHand() {
-    view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand()));
+    view.SetCaption(Ctl::PHLabel, FormatTotals(3, PerHand(*this)));
 }
 
 void Table::ShowStatsFigures() {
@@ -69,7 +70,7 @@ void Table::DealCards() {
     CountUp(HandsDealt);
     shoe.BeginDeal();
     ClearCardTable();
-    EndAction.fill(0);
+    EndAction.fill(ChartAction::None);
     EndSlot.fill(0);
 
     const int players = setup_.players;
@@ -113,7 +114,7 @@ void Table::DealCards() {
         betting_.ShoeBegun();
         shoe.CardPos = 0;
     }
-    if (AutoRunning < 1) AutoRunning = 0;
+    if (AutoRunning != AutoRun::Running) AutoRunning = AutoRun::Off;
 }
 
 void Table::AdjustWinnings() {

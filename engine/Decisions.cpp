@@ -15,22 +15,23 @@ void Table::GetChartData() {
     view.ChartRefused(DataPath(name), chartFault_, shipped);
 }
 
-char Table::Pairs(int rowStart) const {
+ChartAction Table::Pairs(int rowStart) const {
     return Chart.At(9 - ChartColumn(CardTable[rowStart]), UpCardColumn()); // 59 - ConvertTens
 }
 
-char Table::HardTotal(int rowStart) {
+ChartAction Table::HardTotal(int rowStart) {
     const int t = RowTotal(rowStart);
-    if (t > 21) return 'X';
-    if (t > 17) return 'S';
-    if (t < 8) return 'H';
+    if (t > 21) return ChartAction::Bust;
+    if (t > 17) return ChartAction::Stand;
+    if (t < 8) return ChartAction::Hit;
     return Chart.At(35 - t, UpCardColumn());
 }
 
-char Table::SoftTotal(int rowStart, int nonAces, int emptySlot) {
-    const char a = Chart.At(19 - nonAces, UpCardColumn());
-    if (a != 'H') return a;
-    if (emptySlot >= rowStart + kRowSlots) return 'S'; // a row holds ten cards at most
+ChartAction Table::SoftTotal(int rowStart, int nonAces, int emptySlot) {
+    const ChartAction a = Chart.At(19 - nonAces, UpCardColumn());
+    if (a != ChartAction::Hit) return a;
+    if (emptySlot >= rowStart + kRowSlots)
+        return ChartAction::Stand; // a row holds ten cards at most
     DrawCard(emptySlot);
     CurSlot += 1;
     const int next = AddNonAces(rowStart);
@@ -42,7 +43,7 @@ char Table::SoftTotal(int rowStart, int nonAces, int emptySlot) {
 void Table::ChooseAction(int rowStart) {
     if (CardTable[rowStart] == CardTable[rowStart + 1]) {
         HandAction = Pairs(rowStart);
-        if (HandAction == 'Y') return;
+        if (HandAction == ChartAction::Split) return;
     }
     const RowCount& row = Rows[static_cast<std::size_t>(RowOf(rowStart))];
     const int empty = rowStart + row.cards;
@@ -50,7 +51,7 @@ void Table::ChooseAction(int rowStart) {
     if (nonAces > 10 || nonAces == 0)
         HandAction = HardTotal(rowStart);
     else if (RowTotal(rowStart) == 21)
-        HandAction = 'B';
+        HandAction = ChartAction::Blackjack;
     else
         HandAction = SoftTotal(rowStart, nonAces, empty);
 }

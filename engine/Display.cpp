@@ -62,7 +62,7 @@ void Table::ShowGraphicsText(Ctl control, std::string_view text) {
 }
 
 void Table::ClearTable() {
-    if (!view.LoadBackground(BackgroundFile.data())) return;
+    if (!view.LoadBackground(BackgroundOf(mode_))) return;
     view.ProcessMessages();
     for (Ctl c : {Ctl::dealer, Ctl::Label4, Ctl::test8})
         view.SetCaption(c, "");

@@ -41,7 +41,7 @@ void Table::CarryNews() {
 }
 
 void Table::StopAtLimit() {
-    AutoRunning = 0;
+    AutoRunning = AutoRun::Off;
     KeepDealing = 0;
     view.SetAutoPicture("btnauto2.bmp");
     view.SetVisible(Ctl::Suspend, false);

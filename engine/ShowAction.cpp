@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Carrying out the chart letter of the row being played.
+// Carrying out the chart's action for the row being played.
 
 #include "Table.h"
 
@@ -39,12 +39,12 @@ int Table::ShowActionInRow(int row) {
     const bool other = CurSlot > kPlayerSlots && CurSlot < kDealerRow;
     if (!other) HandResult[static_cast<std::size_t>(row)] = 1.0f;
     // Hitting, standing and busting come first: they are most of the decisions.
-    if (HandAction == 'H') return DrawAnother(rowStart);
-    if (HandAction == 'S') {
+    if (HandAction == ChartAction::Hit) return DrawAnother(rowStart);
+    if (HandAction == ChartAction::Stand) {
         SpecialAction(row, other, "Stand");
         return kFinished;
     }
-    if (HandAction == 'X') return kFinished; // a bust row keeps the 1 just set
+    if (HandAction == ChartAction::Bust) return kFinished; // a bust row keeps the 1 just set
     return OtherAction(row, other);
 }
 
@@ -60,36 +60,36 @@ int Table::OtherAction(int row, bool other) {
         twoCards && !(noDas && row != 0) && !(noDas && CardTable[rowStart + kRowSlots] != 0);
 
     switch (HandAction) {
-    case 'D':
+    case ChartAction::Double:
         if (!canDouble) return DrawAnother(rowStart);
         Double(row, other);
         return kFinished;
-    case 'd':
+    case ChartAction::DoubleElseStand:
         if (canDouble) Double(row, other);
         return kFinished;
-    case 'R':
+    case ChartAction::Surrender:
         if (!twoCards || split) return DrawAnother(rowStart);
         SpecialAction(row, other, "Surrender");
         return RecordingPath(row, other);
-    case 'Q':
+    case ChartAction::SurrenderElseStand:
         if (!twoCards || split) return kFinished;
         SpecialAction(row, other, "Surrender");
         return RecordingPath(row, other);
-    case 'r':
+    case ChartAction::SurrenderElseSplit:
         if (twoCards && !split) return RecordingPath(row, other);
         SplitSource = CurSlot;
         Split(rowStart, playerStart);
         return kFinished;
-    case 'Y':
+    case ChartAction::Split:
         SplitSource = CurSlot;
         Split(rowStart, playerStart);
         return kFinished;
-    case 'B':
+    case ChartAction::Blackjack:
         if (CardTable[rowStart + kRowSlots] != 0 || row != 0 || !twoCards) return kFinished;
         SpecialAction(row, other, "Blackjack!!");
         if (!other) HandResult[row] = 1.5f;
         return kFinished;
-    case 'X':
+    case ChartAction::Bust:
         if (!other) HandResult[row] = 1.0f;
         return kFinished;
     default: return RecordingPath(row, other);
@@ -97,7 +97,7 @@ int Table::OtherAction(int row, bool other) {
 }
 
 void Table::SurrenderNoDealerBJ(int row) {
-    if (EndAction[row] != 0) HandResult[row] = -0.5f;
+    if (EndAction[row] != ChartAction::None) HandResult[row] = -0.5f;
 }
 
 } // namespace qv

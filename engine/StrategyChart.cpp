@@ -23,10 +23,28 @@ std::string_view ChartRowLetters(int row) {
     return row < 10 ? "YNr" : "HSDdRQ";
 }
 
-ChartFault CheckChart(const StrategyChart& chart) {
+std::string StrategyChart::Letters() const {
+    std::string letters(kChartBytes, '\0');
+    for (int i = 0; i < kChartBytes; ++i)
+        letters[i] = LetterOf(cells[i]);
+    return letters;
+}
+
+std::optional<StrategyChart> ChartOfLetters(std::string_view letters) {
+    if (letters.size() != kChartBytes) return std::nullopt;
+    StrategyChart chart;
+    for (int i = 0; i < kChartBytes; ++i) {
+        const std::optional<ChartAction> action = ActionOfLetter(letters[i]);
+        if (!action) return std::nullopt;
+        chart.cells[i] = *action;
+    }
+    return chart;
+}
+
+ChartFault CheckChartLetters(std::string_view letters) {
     for (int row = 0; row < kChartRows; ++row)
         for (int column = 0; column < kChartColumns; ++column) {
-            const char letter = chart.At(row, column);
+            const char letter = letters[row * kChartColumns + column];
             if (letter != 0 && ChartRowLetters(row).find(letter) != std::string_view::npos)
                 continue;
             ChartFault fault;
@@ -48,15 +66,15 @@ ChartFault ReadChartFile(const std::string& path, StrategyChart& chart) {
         fault.error = errno != 0 ? errno : EIO;
         return fault;
     }
-    StrategyChart read;
-    in.read(read.cells.data(), kChartBytes);
+    std::string letters(kChartBytes, '\0');
+    in.read(letters.data(), kChartBytes);
     if (in.gcount() < kChartBytes) {
         fault.kind = ChartFault::Kind::Short;
         fault.bytes = static_cast<int>(in.gcount());
         return fault;
     }
-    fault = CheckChart(read);
-    if (fault.Ok()) chart = read;
+    fault = CheckChartLetters(letters);
+    if (fault.Ok()) chart = *ChartOfLetters(letters);
     return fault;
 }
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The basic-strategy chart: 28 rows of 10 action letters, exactly a chart data file.
+// The basic-strategy chart: 28 rows of 10 actions, read from a chart data file of 280 letters.
 //
 // Rows 0-9 are the pairs A-A, T-T, 9-9 .. 2-2; rows 10-17 the soft hands A-9 .. A-2; rows
 // 18-27 the hard totals 17 .. 8. Columns are the dealer's up-card 2..9, ten, ace.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "ChartAction.h"
 
 namespace qv {
 
@@ -16,13 +19,20 @@ inline constexpr int kChartColumns = 10;
 inline constexpr int kChartBytes = kChartRows * kChartColumns;
 
 struct StrategyChart {
-    std::array<char, kChartBytes> cells{};
+    std::array<ChartAction, kChartBytes> cells{};
 
-    char At(int row, int column) const { return cells[row * kChartColumns + column]; }
-    void Set(int row, int column, char letter) { cells[row * kChartColumns + column] = letter; }
-    // A chart counts as loaded when the ten-ten pair against a dealer 3 holds a letter.
-    bool Loaded() const { return cells[1 * kChartColumns + 1] != 0; }
+    ChartAction At(int row, int column) const { return cells[row * kChartColumns + column]; }
+    void Set(int row, int column, ChartAction action) {
+        cells[row * kChartColumns + column] = action;
+    }
+    // A chart counts as loaded when the ten-ten pair against a dealer 3 holds an action.
+    bool Loaded() const { return cells[1 * kChartColumns + 1] != ChartAction::None; }
+    // The chart as its file spells it: 280 letters, row by row.
+    std::string Letters() const;
 };
+
+// The chart a file's 280 letters spell; none when a letter is not a chart's.
+std::optional<StrategyChart> ChartOfLetters(std::string_view letters);
 
 // "chartdata/" + deck digit + ('s'|'h') + ('d'|'n') + ('n'|'l') + ".dat".
 std::string ChartFileName(int numDecks, bool hitsSoft17, bool noDoubleAfterSplit,
@@ -45,8 +55,8 @@ struct ChartFault {
 // The letters a row may hold: Y, N or r on a pair row, H, S, D, d, R or Q on the others.
 std::string_view ChartRowLetters(int row);
 
-// The first cell holding a letter its row may not hold, or no fault.
-ChartFault CheckChart(const StrategyChart& chart);
+// The first of a chart file's 280 letters that its row may not hold, or no fault.
+ChartFault CheckChartLetters(std::string_view letters);
 
 // Reads a chart file into the chart when it is whole (its first 280 bytes) and every cell
 // holds a letter its row may hold. Otherwise the chart stays as it was, and the fault says

@@ -20,6 +20,7 @@
 #include "Shoe.h"
 #include "Slots.h"
 #include "StrategyChart.h"
+#include "TableMode.h"
 #include "TableView.h"
 #include "betting/Betting.h"
 #include "options/TestSetup.h"
@@ -65,8 +66,6 @@ public:
     // The RESET button: a new test from the settings in Tester mode, a reset of the betting
     // state in Normal Play.
     void Reset();
-    // The per-hand figure, (bankroll - start) / deals, in single precision.
-    float PerHand() const;
     // The start-up shuffle, before the table is first shown.
     void ShuffleAndStart();
     // Prepares a test from the settings: cut card, bankroll, bet, shoe refilled and shuffled.
@@ -74,16 +73,14 @@ public:
     // Reads the default options file into Settings (what the file holds; the rest stays) and
     // starts a test from them, back in Tester mode.
     void ReturnData();
-    // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
-    std::string DataPath(const std::string& relative) const;
     // The "Shuffle Now" menu command.
     void ShuffleNow();
 
     // --- the state of play ---
-    bool NormalPlay() const { return BackgroundFile[2] == '2'; }
-    bool GraphicsOn() const { return AutoRunning == 0; }
+    bool NormalPlay() const { return mode_ == TableMode::NormalPlay; }
+    bool GraphicsOn() const { return AutoRunning == AutoRun::Off; }
     // An automatic run is dealing and has not been asked to stop.
-    bool Running() const { return AutoRunning == 1; }
+    bool Running() const { return AutoRunning == AutoRun::Running; }
 
     // --- panels and the typed-bet box ---
     void ShowStatsPanel(bool shown);
@@ -105,8 +102,6 @@ public:
     const std::string& DataFolder() const { return DataDir; }
     // The chart the players play by, and another chart to play by from the next deal on.
     const StrategyChart& ChartInUse() const { return Chart; }
-    // What was wrong with the data folder's chart file of the rules when it was last read.
-    const ChartFault& ChartFileFault() const { return chartFault_; }
     void UseChart(const StrategyChart& chart) { Chart = chart; }
     // The cards on the table, row by row; 0 marks an empty slot.
     const std::array<char, kSlots>& Cards() const { return CardTable; }
@@ -121,6 +116,8 @@ public:
     const std::string& TypedBetText() const { return TypedBet; }
 
 private:
+    // A data file's path: relative to DataDir, or to the working folder when DataDir is empty.
+    std::string DataPath(const std::string& relative) const;
     friend struct TableTestAccess; // tests set up states directly
 
     // ===== the steps of a deal (Deal.cpp, Decisions.cpp, ShowAction.cpp, Splits.cpp,
@@ -146,9 +143,9 @@ private:
     // view, and with no shipped folder the chart stays as it was.
     void GetChartData();
     void ChooseAction(int rowStart);
-    char Pairs(int rowStart) const;
-    char HardTotal(int rowStart);
-    char SoftTotal(int rowStart, int nonAces, int emptySlot);
+    ChartAction Pairs(int rowStart) const;
+    ChartAction HardTotal(int rowStart);
+    ChartAction SoftTotal(int rowStart, int nonAces, int emptySlot);
     // Carries out HandAction for the row of CurSlot: 0 when the row draws another card,
     // non-zero when it is finished.
     int ShowAction() { return ShowActionInRow(RowOf(CurSlot)); }
@@ -180,7 +177,7 @@ private:
     }
     // Shows the settlement of player 1's row: its total, result text and action label.
     void DealerSee(int row, int total, std::string_view text) {
-        if (AutoRunning == 0) [[unlikely]]
+        if (AutoRunning == AutoRun::Off) [[unlikely]]
             ShowSettlement(row, total, text);
     }
     // Writes the win and loss panel: the counts, the streaks and the tracking count.
@@ -203,21 +200,21 @@ private:
     std::array<RowCount, kSlots / kRowSlots> Rows{};
     int CutCard = 0;
     int CurSlot = 0;
-    char HandAction = 0;
+    ChartAction HandAction = ChartAction::None;
     signed char DealerTotal = 0;
     signed char SoftAces = 0;
     std::array<float, 4> HandResult{};
     DealOutcome Outcome; // the last deal, as it was settled
-    std::array<char, 4> EndAction{};
+    std::array<ChartAction, 4> EndAction{};
     std::array<char, 4> EndSlot{};
     int SplitSource = 0;
-    signed char AutoRunning = 0;
+    AutoRun AutoRunning = AutoRun::Off;
     int KeepDealing = 0;
     std::uint64_t HandsDealt = 0;
     std::int64_t LastDealTime = INT64_MIN / 2;
     int CardX = 0;
     int CardY = 0;
-    std::array<char, 8> BackgroundFile{'b', 'g', '1', '.', 'j', 'p', 'g', 0};
+    TableMode mode_ = TableMode::Tester;
 
     // The bankroll after every deal of the current test, in a bounded number of buckets, for
     // the graph; a batch run, which draws none, turns KeepHistory off.
@@ -323,7 +320,7 @@ private:
 };
 
 template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, OnDeal&& onDeal) {
-    AutoRunning = 1;
+    AutoRunning = AutoRun::Running;
     KeepDealing = 1;
     shoe.CloseQuickDraws(false);
     std::uint64_t dealt = 0;
@@ -333,9 +330,12 @@ template <class OnDeal> std::uint64_t Table::RunAutomatic(std::uint64_t deals, O
         onDeal(static_cast<const DealOutcome&>(Outcome));
     }
     shoe.CloseQuickDraws(true);
-    AutoRunning = 0;
+    AutoRunning = AutoRun::Off;
     KeepDealing = 0;
     return dealt;
 }
+
+// The per-hand figure, (bankroll - start) / deals, in single precision.
+float PerHand(const Table& table);
 
 } // namespace qv

@@ -51,8 +51,9 @@ std::string UpCardName(int column) {
 std::string ChartProblem(const StrategyChart& chart) {
     for (int row = kFirstSoftRow; row < kChartRows; ++row)
         for (int column = 0; column < kChartColumns; ++column) {
-            const char letter = chart.At(row, column);
-            if (PlayableTotalLetter(letter)) continue;
+            const ChartAction action = chart.At(row, column);
+            if (PlayableTotalAction(action)) continue;
+            const char letter = LetterOf(action);
             const std::string shown =
                 letter >= 0x21 && letter <= 0x7e ? std::string("'") + letter + "'" : "no letter";
             return "the chart holds " + shown + " for " + HandOfRow(row) + " against " +
@@ -136,7 +137,8 @@ void UpCardDeals::AddStart(int a, int b, EndingTally& tally) {
     }
     if (natural) return;
     double split = 0;
-    if (a == b && chart_.At(9 - a, up_) == 'Y') split = a == kTen ? SameTenShare() : 1.0;
+    if (a == b && chart_.At(9 - a, up_) == ChartAction::Split)
+        split = a == kTen ? SameTenShare() : 1.0;
     pairs_[static_cast<std::size_t>(a)] += p * split;
     starts_.push_back({HandOf({a, b}), p * (1.0 - split)});
 }

@@ -14,14 +14,14 @@ RowMove Hit(const RowHand& hand) {
     return hand.cards == kMostRowCards ? RowMove::Stand : RowMove::Hit;
 }
 
-// The chart letter of a hand that is not bust and not a soft 21; hard 18 and above stand and
-// hard 7 and below hit without looking at the chart.
-char LetterOf(const RowRules& rules, const RowHand& hand) {
+// The chart's action for a hand that is not bust and not a soft 21; hard 18 and above stand
+// and hard 7 and below hit without looking at the chart.
+ChartAction ActionOf(const RowRules& rules, const RowHand& hand) {
     // Soft rows are indexed by the other cards' value, one ace counted as the soft one:
     // A,A looks at the hard-17 row.
     if (hand.Soft()) return rules.chart->At(20 - hand.hard, rules.upColumn);
-    if (hand.hard > 17) return 'S';
-    if (hand.hard < 8) return 'H';
+    if (hand.hard > 17) return ChartAction::Stand;
+    if (hand.hard < 8) return ChartAction::Hit;
     return rules.chart->At(35 - hand.hard, rules.upColumn);
 }
 
@@ -38,14 +38,14 @@ RowHand HandOf(std::initializer_list<int> drawn, std::initializer_list<int> held
     return hand;
 }
 
-bool PlayableTotalLetter(char letter) {
-    switch (letter) {
-    case 'H':
-    case 'S':
-    case 'D':
-    case 'd':
-    case 'R':
-    case 'Q': return true;
+bool PlayableTotalAction(ChartAction action) {
+    switch (action) {
+    case ChartAction::Hit:
+    case ChartAction::Stand:
+    case ChartAction::Double:
+    case ChartAction::DoubleElseStand:
+    case ChartAction::Surrender:
+    case ChartAction::SurrenderElseStand: return true;
     default: return false;
     }
 }
@@ -59,12 +59,12 @@ RowMove NextMove(const RowRules& rules, const RowHand& hand) {
     // when the rules have it; without it the marked row stands.
     const bool canMark = twoCards && !rules.afterSplit;
     const RowMove surrender = rules.lateSurrender ? RowMove::Surrender : RowMove::Stand;
-    switch (LetterOf(rules, hand)) {
-    case 'H': return Hit(hand);
-    case 'D': return canDouble ? RowMove::Double : Hit(hand);
-    case 'd': return canDouble ? RowMove::Double : RowMove::Stand;
-    case 'R': return canMark ? surrender : Hit(hand);
-    case 'Q': return canMark ? surrender : RowMove::Stand;
+    switch (ActionOf(rules, hand)) {
+    case ChartAction::Hit: return Hit(hand);
+    case ChartAction::Double: return canDouble ? RowMove::Double : Hit(hand);
+    case ChartAction::DoubleElseStand: return canDouble ? RowMove::Double : RowMove::Stand;
+    case ChartAction::Surrender: return canMark ? surrender : Hit(hand);
+    case ChartAction::SurrenderElseStand: return canMark ? surrender : RowMove::Stand;
     default: return RowMove::Stand;
     }
 }

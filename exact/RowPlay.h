@@ -48,8 +48,8 @@ RowHand HandOf(std::initializer_list<int> drawn, std::initializer_list<int> held
 // What the chart makes the row do next.
 RowMove NextMove(const RowRules& rules, const RowHand& hand);
 
-// The letters a chart may hold in its rows of totals for the analysis to follow it.
-bool PlayableTotalLetter(char letter);
+// The actions a chart may hold in its rows of totals for the analysis to follow it.
+bool PlayableTotalAction(ChartAction action);
 
 // A row that stands: its cards, total and bets at stake, and its chance.
 struct StandEnd {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A chart file of any bytes (letters outside the known set, zeros, short files) played by
-// seven players under rules taken from the first byte.
+// A chart of any actions (the table's own bust and blackjack among them, empty cells, short
+// charts) played by up to seven players under rules taken from the first byte.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::Table table(view, 11, s, "/nonexistent");
     qv::StrategyChart chart{};
     for (std::size_t i = start; i < size && i - start < chart.cells.size(); ++i)
-        chart.cells[i - start] = static_cast<char>(data[i]);
+        chart.cells[i - start] = static_cast<qv::ChartAction>(data[i] % 12);
     table.UseChart(chart);
     qv::fuzz::PlayDeals(table, 300);
     return 0;

@@ -106,7 +106,8 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     NullView view;
     Table table(view, r.seed, plan.settings, plan.dataDir);
     if (!table.ChartInUse().Loaded())
-        throw std::runtime_error("no strategy chart in " + table.DataPath(""));
+        throw std::runtime_error("no strategy chart in " + table.DataFolder() +
+                                 (table.DataFolder().empty() ? "" : "/"));
     r.startBankroll = table.Bets().BankRoll;
     r.initialUnit = table.Bets().UnitSize;
     table.KeepNoHistory(); // peaks and drawdowns are counted here; there is no graph

@@ -204,8 +204,10 @@ bool ChartsWindow::FillChart(int decks, char dealerHits, char surrender, char no
     const std::string file = ChartFile(decks, dealerHits, surrender, noDas);
     StrategyChart chart;
     const bool read = ReadChartFile(file, chart).Ok();
+    const std::string letters = chart.Letters();
     for (int r = 0; r < kChartRows; ++r) {
-        const std::string_view row(chart.cells.data() + r * kChartColumns, kChartColumns);
+        const std::string_view row =
+            std::string_view(letters).substr(r * kChartColumns, kChartColumns);
         QLabel* label = Cell(r);
         label->setText(read ? QString::fromLatin1(CellText(row)) : QString());
         if (r != 2) label->adjustSize();

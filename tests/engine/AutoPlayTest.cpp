@@ -34,7 +34,7 @@ TEST(AutoPlay, SecondClickSeenAtAMessagePointStopsAfterThatDeal) {
     table.StartOrStopAuto();
     EXPECT_GE(table.Deals(), 500);
     EXPECT_LT(table.Deals(), 600); // a natural or another message point comes soon
-    EXPECT_EQ(test::Inside(table).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(table).AutoRunning, AutoRun::Off);
     EXPECT_EQ(test::Inside(table).KeepDealing, 0);
     EXPECT_EQ(view.autoPicture, "btnauto2.bmp");
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
@@ -51,7 +51,7 @@ TEST(AutoPlay, WithoutAChartNothingIsDealt) {
     EXPECT_EQ(view.Caption(Ctl::Suspend), "    Unable to Load Data. Please check OPTIONS.");
     EXPECT_TRUE(view.IsVisible(Ctl::Suspend));
     EXPECT_EQ(table.Deals(), 0);
-    EXPECT_EQ(test::Inside(table).AutoRunning, -1);
+    EXPECT_EQ(test::Inside(table).AutoRunning, AutoRun::Stopping);
 }
 
 TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
@@ -65,7 +65,7 @@ TEST(AutoPlay, StopLimitEndsTheRunWithTheAlarm) {
     table.StartOrStopAuto();
     EXPECT_EQ(view.alarms, 1);
     EXPECT_TRUE(table.Bets().BankRoll >= 1100 || table.Bets().BankRoll <= 900);
-    EXPECT_EQ(test::Inside(table).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(table).AutoRunning, AutoRun::Off);
     EXPECT_FALSE(view.IsVisible(Ctl::Suspend));
 }
 

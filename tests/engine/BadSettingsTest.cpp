@@ -18,7 +18,7 @@ namespace {
 
 void PlayAndCheck(Table& table, int deals) {
     const auto inside = test::Inside(table);
-    inside.AutoRunning = 1;
+    inside.AutoRunning = AutoRun::Running;
     inside.KeepDealing = 1;
     for (int d = 0; d < deals && inside.KeepDealing != 0; ++d) {
         table.DealCards();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RecordingView.h"
+#include "TableAccess.h"
 #include "engine/Table.h"
 
 namespace qv {
@@ -82,17 +83,17 @@ TEST_F(ChartFile, OnlyAWholeChartOfItsRowsLettersIsRead) {
     };
     for (const Case& c : cases) {
         StrategyChart chart;
-        chart.cells.fill('S');
+        chart.cells.fill(ChartAction::Stand);
         const ChartFault fault = ReadChartFile(Write("6sdn", c.bytes), chart);
         if (*c.says == 0) {
             EXPECT_TRUE(fault.Ok()) << c.name << ": " << DescribeChartFault(fault);
-            EXPECT_EQ(std::string(chart.cells.data(), 280), good) << c.name;
+            EXPECT_EQ(chart.Letters(), good) << c.name;
             continue;
         }
         EXPECT_FALSE(fault.Ok()) << c.name;
         EXPECT_NE(DescribeChartFault(fault).find(c.says), std::string::npos)
             << c.name << ": " << DescribeChartFault(fault);
-        EXPECT_EQ(std::string(chart.cells.data(), 280), std::string(280, 'S')) << c.name;
+        EXPECT_EQ(chart.Letters(), std::string(280, 'S')) << c.name;
     }
     StrategyChart chart;
     const ChartFault missing = ReadChartFile(Folder() + "/chartdata/2sdn.dat", chart);
@@ -114,8 +115,9 @@ TEST_F(ChartFile, ADamagedChartGivesWayToTheShippedOneAndIsLeftAsItIs) {
     const std::string path = Write("6sdn", damaged);
     ChartView view;
     Table table(view, 1, DefaultSettings(), Folder(), QUORVANE_SHIPPED_DATA);
-    EXPECT_EQ(std::string(table.ChartInUse().cells.data(), 280), ShippedChart("6sdn"));
-    EXPECT_EQ(DescribeChartFault(table.ChartFileFault()), "holds 20 bytes, a chart 280");
+    EXPECT_EQ(table.ChartInUse().Letters(), ShippedChart("6sdn"));
+    EXPECT_EQ(DescribeChartFault(TableTestAccess::ChartFileFault(table)),
+              "holds 20 bytes, a chart 280");
     ASSERT_EQ(view.told.size(), 1u);
     EXPECT_EQ(view.told[0], path + ": holds 20 bytes, a chart 280 (shipped)");
     std::ifstream in(path, std::ios::binary);

@@ -166,7 +166,7 @@ TEST(Deal, TwoClicksWithinOneSecondMakeOneDeal) {
 TEST(Deal, ClickIsRefusedDuringAnAutomaticRun) {
     RecordingView view;
     Table table(view, 1, Players(1));
-    test::Inside(table).AutoRunning = 1;
+    test::Inside(table).AutoRunning = AutoRun::Running;
     EXPECT_FALSE(table.DealByHand(50));
     EXPECT_EQ(table.Deals(), 0);
 }
@@ -199,14 +199,15 @@ TEST(Deal, ClickClearsTheTableAndShowsTheFigures) {
 TEST(Deal, NothingIsPaintedWhileGraphicsAreSuspended) {
     RecordingView view;
     Table table(view, 1, Players(7));
-    test::Inside(table).AutoRunning = 1;
+    test::Inside(table).AutoRunning = AutoRun::Running;
     for (int i = 0; i < 50; ++i)
         table.DealCards();
     EXPECT_TRUE(view.painted.empty());
     EXPECT_EQ(view.Caption(Ctl::counter1), "50");
-    test::Inside(table).AutoRunning = -1; // a stop request ends with the deal in progress
+    test::Inside(table).AutoRunning =
+        AutoRun::Stopping; // a stop request ends with the deal in progress
     table.DealCards();
-    EXPECT_EQ(test::Inside(table).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(table).AutoRunning, AutoRun::Off);
 }
 
 TEST(Deal, AnAutomaticRunPaintsNothingAndTheNextDealPaintsEveryCard) {

@@ -45,7 +45,7 @@ void CheckDeal(Table& table, double bankRollBefore) {
             ASSERT_TRUE(c == 0 || (!ended && IsRank(c))) << "row " << row << " slot " << i;
         }
     }
-    ASSERT_GE(test::Inside(table).AutoRunning, 0);
+    ASSERT_NE(test::Inside(table).AutoRunning, AutoRun::Stopping);
 }
 
 TEST(LongRun, InvariantsHoldUnderEveryRuleSet) {
@@ -65,7 +65,7 @@ TEST(LongRun, InvariantsHoldUnderEveryRuleSet) {
                 Table table(view, 1000 + static_cast<std::uint64_t>(runs++), s,
                             QUORVANE_SHIPPED_DATA);
                 ASSERT_TRUE(table.ChartInUse().Loaded()) << decks << " decks, rules " << rules;
-                test::Inside(table).AutoRunning = 1;
+                test::Inside(table).AutoRunning = AutoRun::Running;
                 const Shoe& shoe = test::Inside(table).shoe;
                 const auto composition = RankCounts(shoe);
                 for (int d = 0; d < kDealsPerRun; ++d) {

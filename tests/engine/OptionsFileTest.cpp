@@ -281,7 +281,7 @@ TEST(ReturnData, BankrollInUnitsCountsInDollarsFromTheStart) {
 TEST(ReturnData, NormalPlayReturnsToTester) {
     TempFolder folder;
     Started t(folder, DefaultSettings());
-    test::Inside(t.table).BackgroundFile[2] = '2';
+    test::Inside(t.table).mode_ = TableMode::NormalPlay;
     t.table.ReturnData();
     EXPECT_FALSE(t.table.NormalPlay());
     EXPECT_EQ(t.view.backgrounds.back(), "bg1.jpg");

@@ -65,9 +65,9 @@ void FillChart(Table& table, char upCard, const std::vector<Cell>& cells) {
     StrategyChart& chart = test::Inside(table).Chart;
     for (int row = 0; row < kChartRows; ++row)
         for (int col = 0; col < kChartColumns; ++col)
-            chart.Set(row, col, row < 10 ? 'N' : 'S');
+            chart.Set(row, col, row < 10 ? ChartAction::NoSplit : ChartAction::Stand);
     for (const Cell& c : cells)
-        chart.Set(c.row, Column(upCard), c.letter);
+        chart.Set(c.row, Column(upCard), *ActionOfLetter(c.letter));
 }
 
 class Play : public ::testing::TestWithParam<Scenario> {};
@@ -347,7 +347,7 @@ TEST(PlayOthers, SplitTwentyOneComparedWithDealerTwentyOnePushes) {
     Table table(view, 1);
     const auto cards = test::Cards("8 7 4 8 3 T A T");
     FillChart(table, '7', {{PairRow('8'), 'Y'}, {HardRow(11), 'H'}});
-    test::Inside(table).Chart.Set(PairRow('8'), Column('7'), 'Y');
+    test::Inside(table).Chart.Set(PairRow('8'), Column('7'), ChartAction::Split);
     test::Inside(table).shoe.Stack(cards);
     table.DealCards();
     // row 0: 8,3 -> 11 hit T -> 21 (three cards); row 1: 8,A -> soft 19 stands; dealer 7,4,T.
@@ -379,7 +379,7 @@ TEST(PlayOthers, NoChartLoadedStandsOnEightToSeventeen) {
     table.DealCards();
     EXPECT_FALSE(table.ChartInUse().Loaded());
     EXPECT_EQ(test::Row(table, 0), "T2"); // 12 is not looked up: it stands
-    EXPECT_EQ(test::Inside(table).EndAction[0], 0);
+    EXPECT_EQ(test::Inside(table).EndAction[0], ChartAction::None);
 }
 
 } // namespace

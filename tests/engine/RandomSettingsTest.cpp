@@ -110,7 +110,7 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
         ASSERT_TRUE(table.ChartInUse().Loaded());
         const auto inside = test::Inside(table);
         const auto composition = RankCounts(inside.shoe);
-        inside.AutoRunning = 1;
+        inside.AutoRunning = AutoRun::Running;
         for (int deal = 0; deal < 2000; ++deal) {
             SCOPED_TRACE("configuration " + std::to_string(config) + ", deal " +
                          std::to_string(deal));
@@ -133,7 +133,7 @@ TEST(RandomSettings, InvariantsHoldAfterEveryDeal) {
             if (inside.shoe.CardPos == 0) {
                 ASSERT_EQ(RankCounts(inside.shoe), composition);
             }
-            inside.AutoRunning = 1; // a stop limit ends a run; this test plays on
+            inside.AutoRunning = AutoRun::Running; // a stop limit ends a run; this test plays on
         }
     }
 }

@@ -36,12 +36,12 @@ TEST(Settlement, StopLimitSoundsTheAlarmAndEndsTheRun) {
     s[game::LLGroup] = 1;
     s.SetText(game::LLDollars, "995");
     Armed t(s);
-    test::Inside(t.table).AutoRunning = 1;
+    test::Inside(t.table).AutoRunning = AutoRun::Running;
     test::Inside(t.table).KeepDealing = 1;
     t.Settle({-1});
     EXPECT_EQ(t.view.alarms, 1);
     EXPECT_EQ(t.view.bankrollAtAlarm, "990"); // the settled bankroll, not the one before
-    EXPECT_EQ(test::Inside(t.table).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(t.table).AutoRunning, AutoRun::Off);
     EXPECT_EQ(test::Inside(t.table).KeepDealing, 0);
     EXPECT_EQ(t.view.autoPicture, "btnauto2.bmp");
     EXPECT_EQ(t.table.LastDeal().events.stop, StopLimit::Lower);

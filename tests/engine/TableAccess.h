@@ -26,15 +26,17 @@ struct TableTestAccess {
         decltype(Table::KeepDealing)& KeepDealing;
         decltype(Table::HandsDealt)& HandsDealt;
         decltype(Table::LastDealTime)& LastDealTime;
-        decltype(Table::BackgroundFile)& BackgroundFile;
+        decltype(Table::mode_)& mode_;
         decltype(Table::QuickLookArmed)& QuickLookArmed;
     };
     static Fields Of(Table& t) {
-        return {t.setup_,      t.shoe,       t.Chart,        t.DataDir,        t.CardTable,
-                t.CutCard,     t.SoftAces,   t.HandResult,   t.EndAction,      t.AutoRunning,
-                t.KeepDealing, t.HandsDealt, t.LastDealTime, t.BackgroundFile, t.QuickLookArmed};
+        return {t.setup_,      t.shoe,       t.Chart,        t.DataDir,   t.CardTable,
+                t.CutCard,     t.SoftAces,   t.HandResult,   t.EndAction, t.AutoRunning,
+                t.KeepDealing, t.HandsDealt, t.LastDealTime, t.mode_,     t.QuickLookArmed};
     }
     static Betting& BettingOf(Table& t) { return t.betting_; }
+    // What was wrong with the data folder's chart file of the rules when it was last read.
+    static const ChartFault& ChartFileFault(const Table& t) { return t.chartFault_; }
     // Steps of a deal that tests take on their own.
     static void AdjustWinnings(Table& t) { t.AdjustWinnings(); }
     static int AddTotal(Table& t, int rowStart) { return t.AddTotal(rowStart); }

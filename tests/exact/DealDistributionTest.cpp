@@ -97,12 +97,12 @@ Dealt MeanOnTheTable(const std::string& name, int players, std::uint64_t deals,
 StrategyChart UsersChart() {
     StrategyChart chart = ShippedChart("2sdn");
     for (int up = 0; up <= 4; ++up)
-        chart.Set(1, up, 'Y');
-    chart.Set(0, 9, 'N');
-    chart.Set(18, 9, 'S');
-    chart.Set(23, 0, 'd');
-    chart.Set(19, 8, 'R');
-    chart.Set(20, 8, 'Q');
+        chart.Set(1, up, *ActionOfLetter('Y'));
+    chart.Set(0, 9, *ActionOfLetter('N'));
+    chart.Set(18, 9, *ActionOfLetter('S'));
+    chart.Set(23, 0, *ActionOfLetter('d'));
+    chart.Set(19, 8, *ActionOfLetter('R'));
+    chart.Set(20, 8, *ActionOfLetter('Q'));
     return chart;
 }
 
@@ -159,13 +159,13 @@ TEST(DealDistribution, EndingsComeAsOftenAsTheTableDealsThem) {
 TEST(DealDistribution, ChartsWithLettersTheTableDoesNotPlayAreRefused) {
     StrategyChart chart = ShippedChart("6sdn");
     EXPECT_EQ(ChartProblem(chart), "");
-    chart.Set(20, 9, 'Y'); // hard 15 against an ace
+    chart.Set(20, 9, *ActionOfLetter('Y')); // hard 15 against an ace
     EXPECT_EQ(ChartProblem(chart),
               "the chart holds 'Y' for hard 15 against A; only H, S, D, d, R and Q can be "
               "played there");
     EXPECT_THROW(ComputeDealDistribution(*RulesNamed("6sdn"), chart), std::invalid_argument);
     chart = ShippedChart("6sdn");
-    chart.Set(13, 0, 0); // soft 17 against a 2
+    chart.Set(13, 0, ChartAction::None); // soft 17 against a 2
     EXPECT_EQ(ChartProblem(chart), "the chart holds no letter for A-6 against 2; only H, S, D, "
                                    "d, R and Q can be played there");
     EXPECT_NE(ChartProblem(StrategyChart{}), "");

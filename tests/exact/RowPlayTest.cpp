@@ -28,7 +28,7 @@ StrategyChart SmallChart() {
                                       : 'S';
             else
                 letter = soft == 6 ? 'D' : soft == 7 ? 'd' : soft == 2 ? 'H' : 'S';
-            chart.Set(row, column, letter);
+            chart.Set(row, column, *ActionOfLetter(letter));
         }
     return chart;
 }
@@ -161,12 +161,13 @@ void ReplayDeal(const StrategyChart& chart, bool das, bool surrender,
     }
     const RowRules rules{&chart, up, rows > 1, das, surrender};
     if (rows > 1) {
-        EXPECT_EQ(chart.At(9 - RankOf(cards[0]), up), 'Y');
+        EXPECT_EQ(chart.At(9 - RankOf(cards[0]), up), ChartAction::Split);
         ReplaySplit(rules, cards, rows, DealerEnd(cards), deal);
     } else if (natural && cards[2] == 0) {
         EXPECT_EQ(deal.rows[0], 1.5f);
     } else {
-        EXPECT_FALSE(cards[0] == cards[1] && chart.At(9 - RankOf(cards[0]), up) == 'Y');
+        EXPECT_FALSE(cards[0] == cards[1] &&
+                     chart.At(9 - RankOf(cards[0]), up) == ChartAction::Split);
         EXPECT_EQ(deal.rows[0], ReplayRow(rules, cards.data(), DealerEnd(cards)));
     }
 }

@@ -26,7 +26,7 @@ TEST(SplitRows, MeanAgreesWithSplitsFollowedCardByCard) {
         SCOPED_TRACE(c.rules);
         const std::string name = c.rules;
         const StrategyChart chart = test::ShippedChart(name);
-        ASSERT_EQ(chart.At(9 - c.pair, c.up), 'Y');
+        ASSERT_EQ(chart.At(9 - c.pair, c.up), ChartAction::Split);
         const int decks = name[0] - '0';
         RankCounts shoe = RankCounts::Decks(decks);
         shoe.Remove(c.up);

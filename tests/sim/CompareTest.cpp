@@ -182,7 +182,7 @@ TEST_F(Compare, CheckpointsFollowTheBankrollAndHoldTheEndOfAShortSession) {
     NullView view;
     Table table(view, r.seed, s, plan.dataDir);
     const auto inside = qv::test::Inside(table);
-    inside.AutoRunning = 1;
+    inside.AutoRunning = AutoRun::Running;
     inside.KeepDealing = 1;
     EXPECT_EQ(points[0], 1000);
     for (std::uint64_t deal = 1; deal <= r.deals; ++deal) {

@@ -33,7 +33,7 @@ TEST_F(Run, ASessionIsAnAutomaticRunOfTheTableFromItsOwnSeed) {
         Table table(view, r.seed, plan.settings, plan.dataDir);
         ASSERT_TRUE(table.ChartInUse().Loaded());
         const auto inside = qv::test::Inside(table);
-        inside.AutoRunning = 1;
+        inside.AutoRunning = AutoRun::Running;
         inside.KeepDealing = 1;
         double largest = 0;
         std::uint64_t deals = 0;
@@ -95,7 +95,7 @@ TEST_F(Run, StopLimitsEndSessionsAndResetsAreCounted) {
         const SessionRecord r = RunSession(plan, 0);
         NullView view;
         Table table(view, r.seed, reset, plan.dataDir);
-        qv::test::Inside(table).AutoRunning = 1;
+        qv::test::Inside(table).AutoRunning = AutoRun::Running;
         std::uint64_t upper = 0, lower = 0;
         for (int d = 0; d < 20000; ++d) {
             const double upperLimit = table.Bets().UpperLimit;

@@ -55,7 +55,7 @@ TEST(ChartsWindow, FillsTheCellsFromTheChartFile) {
     StrategyChart chart;
     ASSERT_TRUE(ReadChartFile("chartdata/6hdl.dat", chart).Ok());
     for (int r = 0; r < kChartRows; ++r) {
-        const std::string row(chart.cells.data() + r * kChartColumns, kChartColumns);
+        const std::string row = chart.Letters().substr(r * kChartColumns, kChartColumns);
         EXPECT_EQ(charts.Cell(r)->text().toStdString(), ChartsWindow::CellText(row)) << r;
     }
     EXPECT_FALSE(charts.Message()->isVisibleTo(&charts));

@@ -50,11 +50,11 @@ TEST(DamagedChart, TheTableSaysSoAndPlaysByTheShippedChart) {
         EXPECT_EQ(boxes, QStringList{"The strategy chart \"chartdata/6sdn.dat\" " + c.says +
                                      ".\nThe table plays by the chart Quorvane ships for these "
                                      "rules; your file is left as it is."});
-        EXPECT_EQ(QByteArray(form->table().ChartInUse().cells.data(), 280), shipped);
+        EXPECT_EQ(QByteArray::fromStdString(form->table().ChartInUse().Letters()), shipped);
         EXPECT_EQ(ReadAll(file), c.bytes);
         // A new test from the same settings plays by the shipped chart without saying it again.
         EXPECT_EQ(test::RunClosingMessageBoxes([&] { form->Reset(); }), QStringList{});
-        EXPECT_EQ(QByteArray(form->table().ChartInUse().cells.data(), 280), shipped);
+        EXPECT_EQ(QByteArray::fromStdString(form->table().ChartInUse().Letters()), shipped);
     }
     WriteAll(file, shipped);
 }

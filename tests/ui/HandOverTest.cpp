@@ -61,7 +61,7 @@ TEST_F(HandOver, MartingaleEnteredInTheWindowsDrivesTheTable) {
     Table& table = form->table();
     ASSERT_TRUE(table.Bets().ProgOn);
     ASSERT_EQ(table.Bets().CurrentBet, 1);
-    test::Inside(table).AutoRunning = 1;
+    test::Inside(table).AutoRunning = AutoRun::Running;
     int longest = 0;
     for (int deal = 0; deal < 3000; ++deal) {
         table.DealCards();
@@ -73,7 +73,7 @@ TEST_F(HandOver, MartingaleEnteredInTheWindowsDrivesTheTable) {
         }
         longest = std::max(longest, losses);
     }
-    test::Inside(table).AutoRunning = 0;
+    test::Inside(table).AutoRunning = AutoRun::Off;
     EXPECT_GE(longest, 4); // bets of 1, 2, 4, 8 and 16 units were seen
 }
 

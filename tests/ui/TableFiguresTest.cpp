@@ -38,7 +38,7 @@ protected:
         return {QString::fromStdString(FormatGeneral(t.Bets().BankRoll)),
                 QString::number(t.Deals()),
                 QString::fromStdString(FormatGeneral(t.Bets().CurrentBet)),
-                QString::fromStdString(FormatTotals(3, t.PerHand())),
+                QString::fromStdString(FormatTotals(3, PerHand(t))),
                 QString::number(t.Bets().WinCount),
                 QString::number(t.Bets().LossCount)};
     }

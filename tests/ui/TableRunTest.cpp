@@ -51,7 +51,7 @@ TEST_F(TableRun, StopLimitEndsTheRunWithTheAlarmWindow) {
     form->StartOrStopAuto();
     EXPECT_TRUE(alarmShown);
     EXPECT_LE(form->table().Bets().BankRoll, 990);
-    EXPECT_EQ(test::Inside(form->table()).AutoRunning, 0);
+    EXPECT_EQ(test::Inside(form->table()).AutoRunning, AutoRun::Off);
 }
 
 TEST_F(TableRun, PanelsOpenAndCloseFromTheMenu) {

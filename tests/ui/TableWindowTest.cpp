@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -48,10 +49,12 @@ TEST(TableWindow, DealPaintsCardsAndSetsLabels) {
 TEST(TableWindow, MissingBackgroundIsReportedAndNoDealIsPlayed) {
     AppWindows windows;
     TableWindow form(windows, 7);
-    test::Inside(form.table()).BackgroundFile[2] = '9'; // "bg9.jpg" does not exist
+    // The table's picture goes missing after the window has started.
+    ASSERT_TRUE(QFile::rename("bg1.jpg", "bg1.jpg.away"));
     const QStringList boxes = test::RunClosingMessageBoxes([&] { form.DealNow()->click(); });
+    ASSERT_TRUE(QFile::rename("bg1.jpg.away", "bg1.jpg"));
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains("bg9.jpg"));
+    EXPECT_TRUE(boxes[0].contains("bg1.jpg"));
     EXPECT_EQ(form.table().Deals(), 0);
 }
 
