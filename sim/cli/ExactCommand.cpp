@@ -66,7 +66,7 @@ exact::SessionDistribution Compute(exact::SessionPlan& plan, bool progress) {
     ProgressCounters counters;
     std::unique_ptr<ProgressBar> bar;
     if (progress && ProgressBar::StderrIsTerminal()) {
-        bar = std::make_unique<ProgressBar>(counters, 1, plan.deals);
+        bar = std::make_unique<ProgressBar>(counters, 1, plan.deals, true);
         plan.progress = [&counters](std::uint64_t deals) {
             counters.deals.store(deals, std::memory_order_relaxed);
         };
@@ -125,6 +125,7 @@ int ExactCommand(const ExactOptions& options, std::ostream& out, std::ostream& e
     ExactReport report = ReportOf(options, p, setup);
     report.dealMean = deal.Mean();
     report.dealDeviation = deal.StandardDeviation();
+    report.negligible = plan.negligible;
     report.sessions = Compute(plan, options.progress);
     if (!report.sessions.Computed()) {
         Refuse(report.sessions.refusal, err);

@@ -88,7 +88,9 @@ void WriteExactText(std::ostream& out, const ExactReport& r) {
     WriteBustByDeals(out, r);
     out << "\n"
         << r.sessions.mostStates << " betting states carried at most; the chances of every deal "
-        << Format("add up to 1 within %.1e.\n", r.sessions.largestStray);
+        << Format("add up to 1 within %.1e; left out, in states of a chance below %.0e: "
+                  "%.1e in all.\n",
+                  r.sessions.largestStray, r.negligible, r.sessions.leftOut);
 }
 
 void WriteExactJson(std::ostream& out, const ExactReport& r) {
@@ -129,6 +131,7 @@ void WriteExactJson(std::ostream& out, const ExactReport& r) {
     j.EndArray();
     j.Member("mostStates", [&] { j.Integer(s.mostStates); });
     number("largestStray", s.largestStray);
+    number("leftOut", s.leftOut);
     j.EndObject();
     out << "\n";
 }

@@ -21,6 +21,7 @@ struct ExactReport {
     double firstBet = 0;
     double dealMean = 0; // the flat-bet result of one deal, in bets
     double dealDeviation = 0;
+    double negligible = 0; // states less likely than this were left out
     exact::SessionDistribution sessions;
 };
 
