@@ -15,7 +15,7 @@ run() {
   local name=$1
   shift
   printf '%-34s %s\n' "$name" \
-    "$("$sim" run "$@" --data resources/data --deals 1000000 --sessions 4 --seed 1 --signature --no-progress)"
+    "$("$sim" run "$@" --data resources/data --deals 1000000 --sessions 4 --seed 1 --signature --no-progress --no-floor)"
 }
 run "Martingale, 1 player"           bench/martingale.sav
 run "8hnl, 7 players"                "$defaults" --rules 8hnl --players 7

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SessionDistribution.h"
+#include "betting/BankrollFloor.h"
 #include "betting/Settle.h"
 #include "engine/DealOutcome.h"
 
@@ -18,7 +19,7 @@ namespace qv::exact {
 
 // The bankroll cannot cover the next bet: the session ends before the deal.
 inline bool AtTheFloor(double bankroll, float nextBet) {
-    return bankroll < nextBet;
+    return !CanCoverBet(bankroll, nextBet);
 }
 
 inline std::string TooManyStates(std::size_t most) {

@@ -13,7 +13,8 @@ namespace qv::sim {
 CompareRun::CompareRun(ComparePlan plan) : plan_(std::move(plan)) {
     const std::size_t sides = plan_.sides.size();
     for (const CompareSide& side : plan_.sides)
-        sessionPlans_.push_back({side.settings, plan_.dataDir, plan_.seed, plan_.deals});
+        sessionPlans_.push_back(
+            {side.settings, plan_.dataDir, plan_.seed, plan_.deals, plan_.floor});
     const Checkpoints at = SpaceCheckpoints(plan_.deals, plan_.checkpoints);
     every_ = at.every;
     points_ = at.points;

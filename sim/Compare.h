@@ -38,6 +38,7 @@ struct ComparePlan {
     std::uint64_t sessions = 1;
     unsigned threads = 1;
     unsigned checkpoints = 0; // intervals of a session's bankroll path kept for the fan chart
+    bool floor = true;        // a session ends when the bankroll cannot cover the next bet
 };
 
 class CompareRun {

@@ -36,7 +36,8 @@ void WriteHeader(std::ostream& out, const Comparison& c) {
     const std::size_t n = c.sides.front().sessions.size();
     out << "quorvane-sim compare: " << n << (n == 1 ? " session" : " sessions") << " of up to "
         << c.dealsPerSession << " deals, seed " << c.seed
-        << "; every side is dealt the same sessions\n";
+        << "; every side is dealt the same sessions\n"
+        << FloorWords(c.floor) << "\n";
     if (!c.sameCards)
         out << "The sides differ in their rules, players, decks or penetration: they start from "
                "the same seeds,\nbut their cards part at the first deal they play differently, "
@@ -160,6 +161,7 @@ void WriteCompareMembers(JsonWriter& json, const Comparison& c) {
     const std::size_t n = c.sides.empty() ? 0 : c.sides.front().sessions.size();
     json.Member("seed", [&] { json.String(std::to_string(c.seed)); });
     json.Member("deals_per_session", [&] { json.Integer(c.dealsPerSession); });
+    json.Member("floor", [&] { json.Bool(c.floor); });
     json.Member("sessions", [&] { json.Integer(n); });
     json.Member("sessions_asked", [&] { json.Integer(c.sessionsAsked); });
     json.Key("sides");

@@ -31,6 +31,7 @@ struct Comparison {
     // The sides play alike (the same rules, players, decks and penetration), so that the same
     // seeds deal them the same cards until a reset of one of them starts a new shoe.
     bool sameCards = true;
+    bool floor = true; // sessions ended when the bankroll could not cover the next bet
 };
 
 void WriteCompareText(std::ostream& out, const Comparison& comparison);

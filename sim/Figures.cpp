@@ -29,6 +29,10 @@ double TotalBet(const SessionRecord& r) {
     return r.totalBet;
 }
 
+double EndedAs(const SessionRecord& r, StopKind end) {
+    return r.stop == end ? 1.0 : 0.0;
+}
+
 // A new figure is one entry here. The order is that of the table over sessions; compareRow
 // places a compared figure in compare's table.
 constexpr Figure kTable[] = {
@@ -37,13 +41,14 @@ constexpr Figure kTable[] = {
      .of = Deals,
      .label = "deals played",
      .comparedLabel = "deals played, mean",
-     .compareRow = 10},
+     .compareRow = 10,
+     .studyLabel = "Deals played (mean)"},
     {.key = "final_bankroll",
      .unit = Unit::Money,
      .of = FinalBankroll,
      .label = "final bankroll",
      .comparedLabel = "final bankroll, mean",
-     .compareRow = 3,
+     .compareRow = 6,
      .studyLabel = "Final bankroll: mean",
      .percentiles = true},
     {.key = "net", .unit = Unit::Money, .of = Net, .label = "net result"},
@@ -53,21 +58,22 @@ constexpr Figure kTable[] = {
      .per = Deals,
      .label = "result per deal",
      .comparedLabel = "net result per deal",
-     .compareRow = 4,
+     .compareRow = 7,
      .studyLabel = "Net result per deal"},
     {.key = "total_bet",
      .unit = Unit::Money,
      .of = TotalBet,
      .label = "total bet",
      .comparedLabel = "total bet, mean",
-     .compareRow = 6},
+     .compareRow = 9,
+     .studyLabel = "Total bet (mean)"},
     {.key = "result_per_money_bet",
      .unit = Unit::Ratio,
      .of = Net,
      .per = TotalBet,
      .label = "result per money bet",
      .comparedLabel = "net result per money bet",
-     .compareRow = 5,
+     .compareRow = 8,
      .studyLabel = "Net result per money bet"},
     {.key = "result_per_unit_per_deal",
      .unit = Unit::Ratio,
@@ -90,14 +96,14 @@ constexpr Figure kTable[] = {
      .of = [](const SessionRecord& r) { return AsDouble(r.longestLossStreak); },
      .label = "longest losing streak",
      .comparedLabel = "longest losing streak, mean",
-     .compareRow = 8,
+     .compareRow = 12,
      .studyLabel = "Longest losing streak (mean)"},
     {.key = "largest_bet",
      .unit = Unit::Money,
      .of = [](const SessionRecord& r) { return r.largestBet; },
      .label = "largest bet",
      .comparedLabel = "largest bet, mean",
-     .compareRow = 7,
+     .compareRow = 11,
      .studyLabel = "Largest bet (mean of sessions)"},
     {.key = "peak_bankroll",
      .unit = Unit::Money,
@@ -112,7 +118,7 @@ constexpr Figure kTable[] = {
      .of = [](const SessionRecord& r) { return r.deepestDrawdown; },
      .label = "deepest drawdown",
      .comparedLabel = "deepest drawdown, mean",
-     .compareRow = 9,
+     .compareRow = 13,
      .studyLabel = "Deepest drawdown (mean)"},
     {.key = "resets",
      .unit = Unit::Count,
@@ -124,12 +130,34 @@ constexpr Figure kTable[] = {
      .comparedLabel = "bust rate (risk of ruin)",
      .compareRow = 1,
      .studyLabel = "Bust rate (risk of ruin)"},
+    {.key = "ended_at_floor",
+     .unit = Unit::Ratio,
+     .of = [](const SessionRecord& r) { return EndedAs(r, StopKind::Floor); },
+     .comparedLabel = "ended: could not cover the bet",
+     .compareRow = 2,
+     .studyLabel = "Ended: could not cover the bet",
+     .endLabel = "at the floor (bet not covered)"},
+    {.key = "ended_at_lower_limit",
+     .unit = Unit::Ratio,
+     .of = [](const SessionRecord& r) { return EndedAs(r, StopKind::Lower); },
+     .comparedLabel = "ended at the lower limit",
+     .compareRow = 3,
+     .studyLabel = "Ended at the lower stop limit",
+     .endLabel = "at the lower stop limit"},
     {.key = "stopped_at_upper_limit",
      .unit = Unit::Ratio,
-     .of = [](const SessionRecord& r) { return r.stop == StopKind::Upper ? 1.0 : 0.0; },
+     .of = [](const SessionRecord& r) { return EndedAs(r, StopKind::Upper); },
      .comparedLabel = "reached the upper limit",
-     .compareRow = 2,
-     .studyLabel = "Reached the upper stop limit"},
+     .compareRow = 4,
+     .studyLabel = "Reached the upper stop limit",
+     .endLabel = "at the upper stop limit"},
+    {.key = "ended_at_deal_limit",
+     .unit = Unit::Ratio,
+     .of = [](const SessionRecord& r) { return EndedAs(r, StopKind::None); },
+     .comparedLabel = "played every deal",
+     .compareRow = 5,
+     .studyLabel = "Played every deal",
+     .endLabel = "at the deal limit"},
 };
 
 // Compared figures take the rows 1, 2, ... each once, and have their words; the Study shows
@@ -141,6 +169,7 @@ constexpr bool TableHolds() {
         if ((f.compareRow > 0) != !f.comparedLabel.empty()) return false;
         if (!f.studyLabel.empty() && f.compareRow == 0) return false;
         if (f.percentiles && (f.compareRow == 0 || f.label.empty())) return false;
+        if (!f.endLabel.empty() && (f.unit != Unit::Ratio || f.per)) return false;
         compared += f.compareRow > 0;
         for (const Figure& g : kTable)
             if (&f != &g && (f.key == g.key || (f.compareRow > 0 && f.compareRow == g.compareRow)))
@@ -206,6 +235,16 @@ const std::vector<const Figure*>& ComparedFigures() {
             if (f.compareRow > 0) list.push_back(&f);
         std::sort(list.begin(), list.end(),
                   [](const Figure* a, const Figure* b) { return a->compareRow < b->compareRow; });
+        return list;
+    }();
+    return figures;
+}
+
+const std::vector<const Figure*>& SessionEnds() {
+    static const std::vector<const Figure*> figures = [] {
+        std::vector<const Figure*> list;
+        for (const Figure& f : kFigures)
+            if (!f.endLabel.empty()) list.push_back(&f);
         return list;
     }();
     return figures;

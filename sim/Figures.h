@@ -54,6 +54,13 @@ struct Figure {
     std::string_view studyLabel = {};
     // Compare lists the figure's percentiles after the figures, the Study below its row.
     bool percentiles = false;
+    // A way a session ends (the figure is 1 for a session that ended so, else 0): its words in
+    // the reports' count of how the sessions ended, and its key there in the JSON report's
+    // totals. Empty for every other figure.
+    std::string_view endLabel = {};
+    // Compare and the Study show the figure times the game's edge, when they know the edge:
+    // the expected result of what was bet.
+    bool timesEdge = false;
 };
 
 // Every figure, in the order of the table over sessions.
@@ -63,6 +70,8 @@ extern const std::span<const Figure> kFigures;
 const std::vector<const Figure*>& FiguresOverSessions();
 // The figures compare shows, in the order of their rows.
 const std::vector<const Figure*>& ComparedFigures();
+// The ways a session ends, in the order of the reports.
+const std::vector<const Figure*>& SessionEnds();
 // The figure of that key; null when there is none.
 const Figure* FindFigure(std::string_view key);
 

@@ -86,4 +86,9 @@ void JsonWriter::Null() {
     Raw("null");
 }
 
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    Raw(value ? "true" : "false");
+}
+
 } // namespace qv::sim

@@ -27,6 +27,7 @@ public:
     void Number(double value);
     void Integer(std::uint64_t value);
     void Null();
+    void Bool(bool value);
 
     // Key and value together.
     template <class F> void Member(std::string_view key, F&& writeValue) {

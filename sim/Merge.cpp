@@ -19,6 +19,9 @@ std::string Difference(const RunHeader& a, const RunHeader& b) {
     if (a.dealsPerSession != b.dealsPerSession)
         return "their deal limits differ (" + std::to_string(a.dealsPerSession) + " and " +
                std::to_string(b.dealsPerSession) + ")";
+    if (a.floor != b.floor)
+        return "one ended its sessions when the bankroll could not cover the next bet and the "
+               "other did not";
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SessionRecord.h"
@@ -17,12 +18,18 @@ struct RunHeader {
     std::string rules;             // e.g. "6sdn": the strategy chart's rule set
     std::uint64_t seed = 0;        // master seed
     std::uint64_t dealsPerSession = 0;
+    // Sessions ended when the bankroll could not cover the next bet; a report that does not
+    // say so was dealt by a version that bet on below zero.
+    bool floor = true;
 };
 
 struct Report {
     RunHeader header;
     std::vector<SessionRecord> sessions; // in session order
 };
+
+// What the sessions did when the bankroll could not cover the next bet, in a sentence.
+std::string_view FloorWords(bool floor);
 
 // The run's signature: FNV-1a 64 over the sessions' signatures (as words) in session order. Each of
 // those hashes every settlement of its session, so the signature changes when any deal does.

@@ -122,8 +122,8 @@ void WriteTotals(JsonWriter& json, const Summary& s) {
     json.Member("wins", [&] { json.Integer(s.wins); });
     json.Member("losses", [&] { json.Integer(s.losses); });
     json.Member("pushes", [&] { json.Integer(s.pushes); });
-    WriteShare(json, "stopped_at_upper_limit", s.stoppedUpper);
-    WriteShare(json, "ended_at_lower_limit", s.stoppedLower);
+    for (std::size_t i = 0; i < s.ends.size(); ++i)
+        WriteShare(json, std::string(SessionEnds()[i]->key).c_str(), s.ends[i]);
     WriteShare(json, "lost_starting_bankroll", s.wentBroke);
     WriteShare(json, "risk_of_ruin", s.ruined);
     json.Member("upper_resets", [&] { json.Integer(s.upperResets); });
@@ -168,6 +168,7 @@ void WriteJsonReport(std::ostream& out, const Report& report,
     json.Member("rules", [&] { json.String(h.rules); });
     json.Member("seed", [&] { WriteText(json, h.seed); });
     json.Member("deals_per_session", [&] { json.Integer(h.dealsPerSession); });
+    json.Member("floor", [&] { json.Bool(h.floor); });
     json.Member("first_session", [&] {
         json.Integer(report.sessions.empty() ? 0 : report.sessions.front().session);
     });
@@ -256,7 +257,10 @@ public:
         : header_(header), records_(records), first_(records.size()) {}
 
     bool null() override { return Scalar(Value{}); }
-    bool boolean(bool) override { return Scalar(Value{}); }
+    bool boolean(bool on) override {
+        if (depth_ == 1 && key_ == "floor") header_.floor = on;
+        return Scalar(Value{});
+    }
     bool number_integer(number_integer_t v) override {
         Value value;
         value.number = static_cast<double>(v);
@@ -534,6 +538,7 @@ private:
 bool ReadJsonReport(std::istream& in, RunHeader& header, std::vector<SessionRecord>& records,
                     std::string& error) {
     const std::size_t first = records.size();
+    header.floor = false; // unless the report says otherwise
     ReportReader reader(header, records);
     ReportInput::State state;
     state.buffer = in.rdbuf();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Figures.h"
+#include "Report.h"
 #include "Summary.h"
 
 namespace qv::sim {
@@ -24,7 +25,7 @@ unsigned long long Whole(std::uint64_t n) {
 
 // A share of sessions; "±" takes two bytes and one column.
 std::string ShareLine(const char* label, const Share& s) {
-    return Format("  %-28s %7.2f%% ± %5.2f%%  %llu sessions\n", label, 100 * s.share, 100 * s.se,
+    return Format("  %-34s %7.2f%% ± %5.2f%%  %llu sessions\n", label, 100 * s.share, 100 * s.se,
                   Whole(s.count));
 }
 
@@ -43,6 +44,7 @@ void WriteHeader(std::ostream& out, const Report& report) {
     else
         out << " (numbers " << s.front().session << " to " << s.back().session << ")";
     out << " of up to " << h.dealsPerSession << " deals; signature " << RunSignature(s) << "\n";
+    out << FloorWords(h.floor) << "\n";
 }
 
 void WriteSessionLines(std::ostream& out, const std::vector<SessionRecord>& sessions) {
@@ -77,8 +79,6 @@ void WriteTotals(std::ostream& out, const Summary& s) {
                   100 * static_cast<double>(s.wins) / deals,
                   100 * static_cast<double>(s.losses) / deals,
                   100 * static_cast<double>(s.pushes) / deals)
-        << Format("  %-26s at the upper limit %llu, at the lower limit %llu\n",
-                  "stop limits reached", Whole(s.stoppedUpper.count), Whole(s.stoppedLower.count))
         << Format("  %-26s %llu after winning, %llu after losing\n", "resets", Whole(s.upperResets),
                   Whole(s.lowerResets));
 }
@@ -99,16 +99,18 @@ void WriteFigures(std::ostream& out, const Summary& s) {
             << column(d.p50, 14) << column(d.p75, 14) << column(d.p95, 14) << "\n";
     }
     out << "\n"
-        << ShareLine("risk of ruin", s.ruined)
-        << ShareLine("  ended at the lower limit", s.stoppedLower)
-        << ShareLine("  lost the whole bankroll", s.wentBroke)
-        << ShareLine("stopped at the upper limit", s.stoppedUpper);
+        << ShareLine("risk of ruin (bust)", s.ruined)
+        << ShareLine("  lost the whole bankroll", s.wentBroke) << "  sessions ended\n";
+    for (std::size_t i = 0; i < s.ends.size(); ++i)
+        out << ShareLine(("    " + std::string(SessionEnds()[i]->endLabel)).c_str(), s.ends[i]);
 }
 
 void WriteOneSession(std::ostream& out, const SessionRecord& r) {
     out << "\nSession " << r.session << " (seed " << r.seed << ")\n"
         << Format("  %-26s %llu", "deals played", Whole(r.deals));
-    if (r.stop != StopKind::None) out << "   (stopped at the " << StopName(r.stop) << " limit)";
+    for (const Figure* end : SessionEnds())
+        if (r.stop != StopKind::None && end->of(r) != 0)
+            out << "   (ended " << end->endLabel << ")";
     out << "\n"
         << Format("  %-26s %14.2f dollars (from %.2f)\n", "final bankroll", r.finalBankroll,
                   r.startBankroll)

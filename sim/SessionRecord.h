@@ -11,9 +11,11 @@
 
 namespace qv::sim {
 
-enum class StopKind : std::uint8_t { None, Upper, Lower };
+// How a session ended: at its deal limit (None), at a bankroll stop limit, or at the floor:
+// before a deal, its bankroll could not cover the bet.
+enum class StopKind : std::uint8_t { None, Upper, Lower, Floor };
 
-std::string_view StopName(StopKind stop); // "none", "upper", "lower"
+std::string_view StopName(StopKind stop); // "none", "upper", "lower", "floor"
 bool ParseStop(std::string_view name, StopKind& stop);
 
 struct SessionRecord {
@@ -55,8 +57,11 @@ struct SessionRecord {
     std::uint64_t Resets() const { return SumUp(upperResets, lowerResets); }
     // The whole starting bankroll was lost at some point.
     bool WentBroke() const { return lowestBankroll <= 0; }
-    // Ruin: ended at the lower stop limit, or lost the whole starting bankroll.
-    bool Ruined() const { return stop == StopKind::Lower || WentBroke(); }
+    // Bust: ended at the floor or at the lower stop limit, or lost the whole starting bankroll
+    // (which a session that bets on below zero may do and play on).
+    bool Ruined() const {
+        return stop == StopKind::Floor || stop == StopKind::Lower || WentBroke();
+    }
 };
 
 } // namespace qv::sim

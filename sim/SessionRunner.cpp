@@ -10,6 +10,7 @@
 #include "Progress.h"
 #include "SessionWatch.h"
 #include "TraceWriter.h"
+#include "betting/BankrollFloor.h"
 #include "engine/Table.h"
 
 namespace qv::sim {
@@ -113,13 +114,24 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     DealSums sums(table.Bets().BankRoll);
     SessionEvents events(hooks, session, table.Bets().BankRoll);
     std::uint64_t deal = 0;
-    r.deals = table.RunAutomatic(plan.deals, [&](const DealOutcome& outcome) {
+    // The floor: a session that cannot cover its first bet deals none, and one that cannot
+    // cover the next bet ends there, unless its deal limit or a stop limit ended it anyway.
+    bool atFloor = plan.floor && !CanCoverNextBet(table.Bets());
+    const std::uint64_t limit = atFloor ? 0 : plan.deals;
+    r.deals = table.RunAutomatic(limit, [&](const DealOutcome& outcome) {
         sums.Add(outcome, table.Bets().BankRoll);
-        if (++deal == events.Due()) [[unlikely]]
+        ++deal;
+        if (plan.floor && !CanCoverNextBet(table.Bets())) [[unlikely]]
+            if (deal < limit && outcome.events.stop == StopLimit::None) {
+                atFloor = true;
+                table.StopAutomatic();
+            }
+        if (deal == events.Due()) [[unlikely]]
             if (!events.At(deal, table.Bets().BankRoll)) table.StopAutomatic();
     });
 
     sums.Fill(r);
+    if (atFloor) r.stop = StopKind::Floor;
     r.finalBankroll = table.Bets().BankRoll;
     r.totalBet = table.Bets().TotalWagered;
     events.Finish(r.deals, table.Bets().BankRoll);

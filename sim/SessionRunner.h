@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One session: a table started from the settings and dealt automatically, as the Auto button
-// deals, until the deal limit or a bankroll stop limit ends it.
+// deals, until the deal limit or a bankroll stop limit ends it, or, with the floor on, the
+// bankroll cannot cover the next bet.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,9 @@ struct SessionPlan {
     std::string dataDir; // the folder holding chartdata/
     std::uint64_t masterSeed = 0;
     std::uint64_t deals = 0; // the most deals a session plays
+    // The session ends before a deal whose bet the bankroll cannot cover; off, it bets on
+    // below zero as the table window does.
+    bool floor = true;
 };
 
 // Where a session reports as it goes; each may be absent.

@@ -20,7 +20,8 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
     Moments change, flatDeals;
     double flat = 0;
     double units = 0;
-    std::uint64_t upper = 0, lower = 0, broke = 0, ruined = 0;
+    std::uint64_t broke = 0, ruined = 0;
+    std::vector<std::uint64_t> ends(SessionEnds().size());
     for (const SessionRecord& r : sessions) {
         // Many sessions of up to 2^64 - 1 deals each: a count that does not fit stays at the top.
         s.deals = SumUp(s.deals, r.deals);
@@ -38,8 +39,8 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
         s.pushes = SumUp(s.pushes, r.Pushes());
         s.upperResets = SumUp(s.upperResets, r.upperResets);
         s.lowerResets = SumUp(s.lowerResets, r.lowerResets);
-        upper += r.stop == StopKind::Upper;
-        lower += r.stop == StopKind::Lower;
+        for (std::size_t i = 0; i < ends.size(); ++i)
+            ends[i] += SessionEnds()[i]->of(r) != 0;
         broke += r.WentBroke();
         ruined += r.Ruined();
     }
@@ -52,8 +53,8 @@ Summary Summarise(const std::vector<SessionRecord>& sessions) {
         s.flatPerDealSe = flatDeals.StandardErrorOfMean();
     }
     if (s.totalBet != 0) s.perMoneyBet = s.net / s.totalBet;
-    s.stoppedUpper = ShareOf(upper, s.sessions);
-    s.stoppedLower = ShareOf(lower, s.sessions);
+    for (std::uint64_t count : ends)
+        s.ends.push_back(ShareOf(count, s.sessions));
     s.wentBroke = ShareOf(broke, s.sessions);
     s.ruined = ShareOf(ruined, s.sessions);
 

@@ -27,10 +27,10 @@ struct Summary {
     std::uint64_t pushes = 0;
     std::uint64_t upperResets = 0;
     std::uint64_t lowerResets = 0;
-    Share stoppedUpper;
-    Share stoppedLower; // ended at or below the lower stop limit
-    Share wentBroke;    // lost the whole starting bankroll at some point
-    Share ruined;       // either of the two
+    Share wentBroke; // lost the whole starting bankroll at some point
+    Share ruined;    // ended at the floor or the lower stop limit, or lost the whole bankroll
+    // How the sessions ended, in the order of SessionEnds().
+    std::vector<Share> ends;
     // Over sessions, in the order of FiguresOverSessions().
     std::vector<Distribution> figures;
 };

@@ -169,6 +169,11 @@ QWidget* TStudy::BuildInputs() {
     compare_->setObjectName("CompareFlat");
     compare_->setChecked(true);
     column->addWidget(compare_);
+    floor_ = new QCheckBox("End a session when the bankroll cannot cover the ne&xt bet", box);
+    floor_->setObjectName("Floor");
+    floor_->setToolTip("Off, a session bets on below zero, as the table does.");
+    floor_->setChecked(true);
+    column->addWidget(floor_);
     return box;
 }
 
@@ -234,7 +239,7 @@ void TStudy::NewSeedClick() {
 void TStudy::SetRunning(bool running) {
     start_->setEnabled(!running);
     stop_->setEnabled(running);
-    for (QWidget* w : std::initializer_list<QWidget*>{sessions_, deals_, seed_, compare_})
+    for (QWidget* w : std::initializer_list<QWidget*>{sessions_, deals_, seed_, compare_, floor_})
         w->setEnabled(!running);
     const bool results = !running && run_ && run_->Finished() > 0;
     saveReport_->setEnabled(results);

@@ -102,6 +102,7 @@ private:
     QSpinBox* deals_ = nullptr;
     QLineEdit* seed_ = nullptr;
     QCheckBox* compare_ = nullptr;
+    QCheckBox* floor_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -79,6 +79,7 @@ void TStudy::StartClick() {
     plan.sessions = static_cast<std::uint64_t>(sessions_->value());
     plan.threads = sim::ThreadCount(0);
     plan.checkpoints = kCheckpoints;
+    plan.floor = floor_->isChecked();
     std::ostringstream error;
     const double bytes = static_cast<double>(plan.sides.size()) *
                          (sizeof(sim::SessionRecord) + (kCheckpoints + 1) * sizeof(float));
@@ -226,9 +227,10 @@ QString TStudy::Command() const {
                                .arg(run_->Finished())
                                .arg(plan.deals)
                                .arg(static_cast<qulonglong>(plan.seed));
-    text += "quorvane-sim run " + Quoted(file) + common;
+    const QString floor = plan.floor ? "" : " --no-floor";
+    text += "quorvane-sim run " + Quoted(file) + common + floor;
     if (plan.sides.size() > 1)
-        text += "\nquorvane-sim compare " + Quoted(file) + " --flat" + common;
+        text += "\nquorvane-sim compare " + Quoted(file) + " --flat" + common + floor;
     return text;
 }
 
@@ -242,12 +244,14 @@ bool TStudy::SaveReport(const QString& fileName, std::string* error) const {
     report.header.rules = rules_;
     report.header.seed = plan.seed;
     report.header.dealsPerSession = plan.deals;
+    report.header.floor = plan.floor;
     report.sessions = run_->Records(0);
     std::ostringstream text;
     if (plan.sides.size() == 1) {
         sim::WriteJsonReport(text, report);
     } else {
         sim::Comparison c{plan.seed, plan.deals, plan.sessions, {}, 1};
+        c.floor = plan.floor;
         for (std::size_t i = 0; i < plan.sides.size(); ++i)
             c.sides.push_back({plan.sides[i].name, rules_, sim::OptionsHash(plan.sides[i].settings),
                                run_->Records(i)});

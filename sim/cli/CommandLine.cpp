@@ -32,6 +32,9 @@ constexpr const char* kDescription =
     "(installed: /usr/share/quorvane/systems).";
 
 constexpr const char* kFooter =
+    "\nA session starts from the settings' bankroll and deals until it has played its\n"
+    "deals, a stop limit ends it, or its bankroll cannot cover the next bet\n"
+    "(--no-floor lets it bet on below zero).\n"
     "\nExamples:\n"
     "  quorvane-sim systems\n"
     "  quorvane-sim run martingale --deals 10000 --sessions 1000 --seed 7\n"
@@ -118,6 +121,22 @@ void AddProgressFlag(CLI::App& command, bool& progress) {
         "No progress bar (it is drawn only when standard error is a terminal)");
 }
 
+// What a session is, and the switch of its floor.
+constexpr const char* kSessionWords =
+    "A session starts from the settings' bankroll and deals until it has played its deals, a "
+    "stop limit ends it, or its bankroll cannot cover the next bet (the bet after the table's "
+    "limits; --no-floor lets it bet on below zero). A deal once begun is played as the chart "
+    "says, doubles and splits included, even when they take the bankroll below zero. A "
+    "session is bust when it ended because it could not cover the bet, or at or below the "
+    "lower stop limit.";
+
+void AddFloorFlag(CLI::App& command, bool& floor) {
+    command.add_flag(
+        "--no-floor", [&floor](std::int64_t) { floor = false; },
+        "Let a session bet on when its bankroll cannot cover the next bet, below zero, as the "
+        "table window does");
+}
+
 template <class Options> void AddSettingsChanges(CLI::App& run, Options& o) {
     const std::string group = "Changes to the file's settings";
     run.add_option("--rules", o.rules,
@@ -162,7 +181,8 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
     run.add_option("OPTIONS_FILE", o.optionsFile,
                    "The options file of the test (663 bytes), or a betting system's name; by "
                    "default the data folder's chartdata/o2l15xp6w472.sav, else the shipped one");
-    run.add_option("--deals", o.deals, "Deals per session, unless a stop limit ends it sooner")
+    run.add_option("--deals", o.deals,
+                   "Deals per session, unless a stop limit or the floor ends it sooner")
         ->check(WholeNumber(1))
         ->option_text("N")
         ->capture_default_str();
@@ -184,6 +204,7 @@ void AddRunOptions(CLI::App& run, RunOptions& o) {
                    "(default: from the clock, printed)")
         ->check(WholeNumber(0))
         ->option_text("N");
+    AddFloorFlag(run, o.floor);
     AddDataOption(run, o.dataDir);
     AddProgressFlag(run, o.progress);
     AddOutputFlags(run, o.output);
@@ -200,7 +221,9 @@ void AddCompareOptions(CLI::App& compare, CompareOptions& o) {
                      "Also deal flat betting on the first file's settings (progression and "
                      "trackings off: one unit a deal, the same bankroll and stop limits), and "
                      "compare every file with it");
-    compare.add_option("--deals", o.deals, "Deals per session, unless a stop limit ends it sooner")
+    compare
+        .add_option("--deals", o.deals,
+                    "Deals per session, unless a stop limit or the floor ends it sooner")
         ->check(WholeNumber(1))
         ->option_text("N")
         ->capture_default_str();
@@ -217,6 +240,7 @@ void AddCompareOptions(CLI::App& compare, CompareOptions& o) {
                     "started at it, as in run (default: from the clock, printed)")
         ->check(WholeNumber(0))
         ->option_text("N");
+    AddFloorFlag(compare, o.floor);
     AddDataOption(compare, o.dataDir);
     AddProgressFlag(compare, o.progress);
     AddJsonOption(compare, o.jsonFile, "the comparison");
@@ -229,10 +253,7 @@ void AddExactOptions(CLI::App& exact, ExactOptions& o) {
         ->check(WholeNumber(1))
         ->option_text("N")
         ->capture_default_str();
-    exact.add_flag(
-        "--no-floor", [&o](std::int64_t) { o.floor = false; },
-        "Bet on when the bankroll cannot cover the next bet (by default the session ends "
-        "there, bust)");
+    AddFloorFlag(exact, o.floor);
     AddDataOption(exact, o.dataDir);
     AddProgressFlag(exact, o.progress);
     AddJsonOption(exact, o.jsonFile, "the answer");
@@ -315,6 +336,7 @@ struct CommandApps {
 CommandApps AddCommands(CLI::App& app, Parsed& p) {
     CommandApps c{};
     c.run = app.add_subcommand("run", "Deal the test an options file describes");
+    c.run->footer(kSessionWords);
     AddRunOptions(*c.run, p.run);
 
     c.show = app.add_subcommand("show", "Print every setting of an options file in words");
@@ -335,6 +357,7 @@ CommandApps AddCommands(CLI::App& app, Parsed& p) {
     c.compare = app.add_subcommand(
         "compare", "Deal the same sessions to several options files, or to one and flat "
                    "betting, and report the paired differences");
+    c.compare->footer(kSessionWords);
     AddCompareOptions(*c.compare, p.compare);
 
     c.systems = app.add_subcommand(

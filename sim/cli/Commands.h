@@ -33,6 +33,7 @@ struct RunOptions {
     std::string htmlFile;    // a page with the report and its charts
     std::string commandLine; // as typed, for the page
     bool progress = true;    // on a terminal only
+    bool floor = true;       // a session ends when the bankroll cannot cover the next bet
     OutputOptions output;
     // Changes to the file's settings, for quick tests of the rules.
     std::string rules;    // e.g. "6sdn"
@@ -56,6 +57,7 @@ struct CompareOptions {
     std::uint64_t seed = 0;
     bool flat = false; // flat betting on the first file's settings, the others compared with it
     bool progress = true;
+    bool floor = true;    // a session ends when the bankroll cannot cover the next bet
     bool json = false;    // the JSON on standard output in place of the text
     std::string jsonFile; // the JSON to this file, the text on standard output
 };

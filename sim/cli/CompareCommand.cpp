@@ -77,6 +77,7 @@ Comparison MakeComparison(const CompareRun& run, const std::vector<std::string>&
     c.seed = plan.seed;
     c.dealsPerSession = plan.deals;
     c.sessionsAsked = plan.sessions;
+    c.floor = plan.floor;
     for (std::size_t i = 0; i < plan.sides.size(); ++i)
         c.sides.push_back(
             {plan.sides[i].name, rules[i], OptionsHash(plan.sides[i].settings), run.Records(i)});
@@ -110,6 +111,7 @@ int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostrea
     plan.deals = options.deals;
     plan.sessions = options.sessions;
     plan.threads = ThreadCount(options.threads);
+    plan.floor = options.floor;
 
     CompareRun run(std::move(plan));
     {

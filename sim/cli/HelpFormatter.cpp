@@ -49,10 +49,14 @@ std::string HelpFormatter::make_description(const CLI::App* app) const {
     return text.empty() ? text : WrapText(text, width_) + "\n\n";
 }
 
-// The examples are the program's; a command's help has its own options instead.
+// The examples are the program's, laid out by hand; a command's help ends with a note of its
+// own, if it has one (a command takes the program's footer unless given another), wrapped.
 std::string HelpFormatter::make_footer(const CLI::App* app) const {
-    if (app->get_parent() != nullptr || app->get_footer().empty()) return {};
-    return app->get_footer() + "\n";
+    const CLI::App* parent = app->get_parent();
+    if (app->get_footer().empty()) return {};
+    if (parent == nullptr) return app->get_footer() + "\n";
+    if (app->get_footer() == parent->get_footer()) return {};
+    return "\n" + WrapText(app->get_footer(), width_) + "\n";
 }
 
 } // namespace qv::sim

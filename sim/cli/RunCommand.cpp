@@ -72,7 +72,7 @@ bool TraceOverInput(const std::string& trace, const std::vector<std::string>& in
 BatchPlan MakePlan(const RunOptions& options, const SettingsImage& settings,
                    const std::string& dataDir, std::uint64_t seed) {
     BatchPlan plan;
-    plan.session = {settings, dataDir, seed, options.deals};
+    plan.session = {settings, dataDir, seed, options.deals, options.floor};
     plan.firstSession = options.firstSession;
     plan.sessions = options.sessions;
     plan.threads = ThreadCount(options.threads);
@@ -135,6 +135,7 @@ bool PrepareRun(const RunOptions& options, const std::string& dataDir, RunHeader
     header.optionsHash = OptionsHash(settings);
     header.seed = options.seedGiven ? options.seed : ClockSeed();
     header.dealsPerSession = options.deals;
+    header.floor = options.floor;
     if (!options.seedGiven) err << "quorvane-sim: seed " << header.seed << " (from the clock)\n";
     return true;
 }

@@ -66,7 +66,10 @@ TEST_F(Compare, SidesThatDealAlikeDifferByExactlyNothing) {
 }
 
 TEST_F(Compare, AProgressionMeetsTheCardsOfFlatBettingAndPairingIsMorePrecise) {
-    CompareRun run(TwoSides(test::Martingale(), Flat(test::Martingale()), 200, 3000));
+    // Both bet on below zero, so that both play every deal.
+    ComparePlan plan = TwoSides(test::Martingale(), Flat(test::Martingale()), 200, 3000);
+    plan.floor = false;
+    CompareRun run(std::move(plan));
     run.Run();
     ASSERT_EQ(run.Finished(), 200u);
     const auto system = run.Records(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact answer of a session against sessions dealt by the table from a continuous shuffle:
-// the chances of ending at each stop limit agree within three standard errors.
+// the chances of going bust (at the floor, or at a lower stop limit) and of reaching the upper
+// stop limit agree within three standard errors.
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,19 @@
 namespace qv::sim {
 namespace {
 
-// A shipped system from $1000 with a $10 unit, stops at $2000 and at $200, continuous shuffle.
-SettingsImage WithStops(std::string_view file) {
+// A shipped system from $1000 with a $10 unit, a stop at $2000 and maybe a lower one,
+// continuous shuffle.
+SettingsImage WithStops(std::string_view file, const char* lowerStop) {
     for (const BettingSystem& system : ShippedSystems())
         if (system.file == file) {
             SettingsImage s = SystemSettings(system);
             s[game::Penetration] = 0;
             s[game::ULGroup] = 1;
             s.SetText(game::ULDollars, "2000");
-            s[game::LLGroup] = 1;
-            s.SetText(game::LLDollars, "200");
+            if (lowerStop) {
+                s[game::LLGroup] = 1;
+                s.SetText(game::LLDollars, lowerStop);
+            }
             return s;
         }
     ADD_FAILURE() << file;
@@ -43,13 +47,17 @@ void ExpectWithinThreeSe(double exact, std::uint64_t count, std::uint64_t n, con
 
 TEST(ExactAgreement, StopLimitsAsDealt) {
     const std::string data = QUORVANE_SHIPPED_DATA;
+    // Bust at the floor, as the Study deals; and at a lower stop, the floor off.
     struct Case {
         const char* file;
         std::uint64_t sessions;
+        const char* lowerStop;
     };
-    for (const Case& c : {Case{"martingale.sav", 100000}, Case{"1-3-2-6.sav", 20000}}) {
+    for (const Case& c :
+         {Case{"martingale.sav", 100000, nullptr}, Case{"1-3-2-6.sav", 20000, "200"}}) {
         SCOPED_TRACE(c.file);
-        const SettingsImage settings = WithStops(c.file);
+        const bool floor = c.lowerStop == nullptr;
+        const SettingsImage settings = WithStops(c.file, c.lowerStop);
         const TestSetup setup = TestSetup::Of(settings);
         StrategyChart chart;
         ASSERT_TRUE(ReadChartFile(setup.ChartPath(data), chart).Ok());
@@ -58,19 +66,19 @@ TEST(ExactAgreement, StopLimitsAsDealt) {
         plan.outcomes = exact::OutcomesToSettle(
             exact::ComputeDealDistribution(exact::RulesOf(settings), chart), setup.betting);
         plan.deals = 1000;
-        plan.floor = false; // the table's sessions bet on down to the lower stop
+        plan.floor = floor;
         const exact::SessionDistribution exact = exact::ComputeSessions(plan);
         ASSERT_TRUE(exact.Computed());
 
-        const SessionPlan dealt{settings, data, 29, plan.deals};
-        std::uint64_t upper = 0, lower = 0;
+        const SessionPlan dealt{settings, data, 29, plan.deals, floor};
+        std::uint64_t upper = 0, bust = 0;
         for (std::uint64_t i = 0; i < c.sessions; ++i) {
             const SessionRecord r = RunSession(dealt, i);
             upper += r.stop == StopKind::Upper;
-            lower += r.stop == StopKind::Lower;
+            bust += r.stop == StopKind::Lower || r.stop == StopKind::Floor;
         }
         ExpectWithinThreeSe(exact.ends.upperStop, upper, c.sessions, "upper stop");
-        ExpectWithinThreeSe(exact.ends.lowerStop, lower, c.sessions, "lower stop");
+        ExpectWithinThreeSe(exact.ends.Bust(), bust, c.sessions, "bust");
     }
 }
 

@@ -170,7 +170,7 @@ TEST(ReportJson, RefusesImpossibleRecords) {
     const Case cases[] = {
         {replaced("\"deals\": 1000,", "\"deals\": 18446744073709551615,"),
          "session 0: \"deals\" 18446744073709551615 is more than the 5000 deals"},
-        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 50: session 0: \"wins\" 1430"},
+        {replaced("\"wins\": 430,", "\"wins\": 1430,"), "line 53: session 0: \"wins\" 1430"},
         {replaced("\"losses\": 480,", "\"losses\": 18446744073709551615,"),
          "session 0: \"losses\" 18446744073709551615 and \"wins\" 430 are more than"},
         {replaced("\"final_bankroll\": 700,", "\"final_bankroll\": 1e308,"),

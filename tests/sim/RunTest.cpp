@@ -21,32 +21,45 @@ using test::Sim;
 class Run : public test::SimTest {};
 
 TEST_F(Run, ASessionIsAnAutomaticRunOfTheTableFromItsOwnSeed) {
-    // The record of a session against a table dealt by hand, as the Auto button deals.
-    SessionPlan plan{test::Martingale(), test::ShippedData(), 99, 5000};
-    const SessionRecord r = RunSession(plan, 3);
-    EXPECT_EQ(r.seed, SplitMix64(99, 3));
+    // The record of a session against a table dealt by hand, as the Auto button deals. With
+    // the floor, the hand stops before a deal whose bet the bankroll cannot cover.
+    for (const bool floor : {false, true}) {
+        SCOPED_TRACE(floor ? "floor" : "no floor");
+        SessionPlan plan{test::Martingale(), test::ShippedData(), 99, 5000, floor};
+        const SessionRecord r = RunSession(plan, 3);
+        EXPECT_EQ(r.seed, SplitMix64(99, 3));
 
-    NullView view;
-    Table table(view, r.seed, plan.settings, plan.dataDir);
-    ASSERT_TRUE(table.ChartInUse().Loaded());
-    const auto inside = qv::test::Inside(table);
-    inside.AutoRunning = 1;
-    inside.AutoBtnTag = 1;
-    double largest = 0;
-    for (int d = 0; d < 5000 && inside.AutoBtnTag != 0; ++d) {
-        largest = std::max(largest, static_cast<double>(table.Bets().CurrentBet));
-        table.DealCards();
+        NullView view;
+        Table table(view, r.seed, plan.settings, plan.dataDir);
+        ASSERT_TRUE(table.ChartInUse().Loaded());
+        const auto inside = qv::test::Inside(table);
+        inside.AutoRunning = 1;
+        inside.AutoBtnTag = 1;
+        double largest = 0;
+        std::uint64_t deals = 0;
+        for (; deals < 5000 && inside.AutoBtnTag != 0; ++deals) {
+            if (floor && table.Bets().BankRoll < table.Bets().CurrentBet) break;
+            largest = std::max(largest, static_cast<double>(table.Bets().CurrentBet));
+            table.DealCards();
+        }
+        // Without the floor this Martingale plays every deal, far below zero; with it, it
+        // ends early, with less than the bet it would have made.
+        EXPECT_EQ(r.deals, deals);
+        EXPECT_EQ(r.deals == 5000, !floor);
+        EXPECT_EQ(r.stop, floor ? StopKind::Floor : StopKind::None);
+        if (floor) EXPECT_LT(r.finalBankroll, table.Bets().CurrentBet);
+        if (!floor) EXPECT_LT(r.lowestBankroll, 0);
+        EXPECT_TRUE(r.Ruined());
+        EXPECT_EQ(r.finalBankroll, table.Bets().BankRoll);
+        EXPECT_EQ(r.totalBet, table.Bets().TotalWagered);
+        EXPECT_EQ(r.wins, static_cast<std::uint64_t>(table.Bets().WinCount));
+        EXPECT_EQ(r.losses, static_cast<std::uint64_t>(table.Bets().LossCount));
+        EXPECT_EQ(r.largestBet, largest);
+        EXPECT_GT(r.largestBet, 5 * 8); // the progression doubled at least three times
+        EXPECT_GE(r.longestLossStreak, 4u);
+        EXPECT_LE(r.lowestBankroll, r.finalBankroll);
+        EXPECT_GE(r.peakBankroll, r.finalBankroll);
     }
-    EXPECT_EQ(r.deals, 5000u);
-    EXPECT_EQ(r.finalBankroll, table.Bets().BankRoll);
-    EXPECT_EQ(r.totalBet, table.Bets().TotalWagered);
-    EXPECT_EQ(r.wins, static_cast<std::uint64_t>(table.Bets().WinCount));
-    EXPECT_EQ(r.losses, static_cast<std::uint64_t>(table.Bets().LossCount));
-    EXPECT_EQ(r.largestBet, largest);
-    EXPECT_GT(r.largestBet, 5 * 8); // the progression doubled at least three times
-    EXPECT_GE(r.longestLossStreak, 4u);
-    EXPECT_LE(r.lowestBankroll, r.finalBankroll);
-    EXPECT_GE(r.peakBankroll, r.finalBankroll);
 }
 
 TEST_F(Run, StopLimitsEndSessionsAndResetsAreCounted) {
@@ -175,7 +188,7 @@ TEST_F(Run, TraceHoldsEachSessionsPathInSessionOrder) {
     auto trace = [&](const char* threads, const char* name) {
         const test::Outcome o =
             Sim({"run", file, "--deals", "2500", "--sessions", "5", "--seed", "3", "--trace",
-                 Path(name), "--every", "1000", "--threads", threads, "--json"});
+                 Path(name), "--every", "1000", "--threads", threads, "--json", "--no-floor"});
         EXPECT_EQ(o.status, 0) << o.err;
         return std::make_pair(Read(Path(name)), o.out);
     };

@@ -83,29 +83,61 @@ TEST_F(StudyWindow, GivesTheReportOfARunWithItsSeedAndDrawsItsFigures) {
     Type(study, "Deals", "2000");
     Type(study, "Seed", "77");
     ASSERT_TRUE(Find<QCheckBox>(study, "CompareFlat")->isChecked());
-    QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
-    WaitForEnd(study);
-
-    // Saved as a user saves it, the report is that of quorvane-sim run, the comparison after.
-    QTemporaryDir dir;
-    QString filter;
-    EXPECT_TRUE(
-        ClickAndSaveAs(Find<QPushButton>(study, "SaveReport"), dir.filePath("study"), &filter)
-            .isEmpty());
-    QFile saved(dir.filePath("study.json"));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const std::string report = saved.readAll().toStdString();
+    ASSERT_TRUE(Find<QCheckBox>(study, "Floor")->isChecked());
+    std::string report;
     const std::string optionsFile =
         QDir::current().absoluteFilePath(kDefaultOptionsFile).toStdString();
-    const sim::test::Outcome o =
-        sim::test::Sim({"run", optionsFile, "--data", QDir::currentPath().toStdString(),
-                        "--sessions", "40", "--deals", "2000", "--seed", "77", "--json"});
-    ASSERT_EQ(o.status, 0) << o.err;
-    const std::string& run = o.out;
-    ASSERT_GT(run.size(), 3u);
-    const std::string members = run.substr(0, run.size() - 3);    // less "\n}\n"
-    EXPECT_TRUE(report.compare(0, members.size(), members) == 0); // too long to print
-    EXPECT_EQ(report.substr(members.size(), 19), ",\n  \"comparison\": {");
+    // With the floor, then without it: the Study's report is run's, its comparison compare's.
+    for (const bool floor : {true, false}) {
+        SCOPED_TRACE(floor ? "floor" : "no floor");
+        if (!floor) { // on its box: the check box is wider than its words
+            auto* box = Find<QCheckBox>(study, "Floor");
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            ASSERT_FALSE(box->isChecked());
+        }
+        QTest::mouseClick(Find<QPushButton>(study, "Start"), Qt::LeftButton);
+        WaitForEnd(study);
+
+        QTemporaryDir dir;
+        QString filter;
+        EXPECT_TRUE(
+            ClickAndSaveAs(Find<QPushButton>(study, "SaveReport"), dir.filePath("study"), &filter)
+                .isEmpty());
+        QFile saved(dir.filePath("study.json"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        report = saved.readAll().toStdString();
+        std::vector<std::string> args = {"--data",     QDir::currentPath().toStdString(),
+                                         "--seed",     "77",
+                                         "--deals",    "2000",
+                                         "--sessions", "40",
+                                         "--json"};
+        if (!floor) args.push_back("--no-floor");
+        std::vector<std::string> runArgs = {"run", optionsFile};
+        runArgs.insert(runArgs.end(), args.begin(), args.end());
+        const sim::test::Outcome o = sim::test::Sim(runArgs);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const std::string& run = o.out;
+        ASSERT_GT(run.size(), 3u);
+        const std::string members = run.substr(0, run.size() - 3);    // less "\n}\n"
+        EXPECT_TRUE(report.compare(0, members.size(), members) == 0); // too long to print
+        EXPECT_EQ(report.substr(members.size(), 19), ",\n  \"comparison\": {");
+
+        std::vector<std::string> compareArgs = {"compare", optionsFile, "--flat"};
+        compareArgs.insert(compareArgs.end(), args.begin(), args.end());
+        const sim::test::Outcome c = sim::test::Sim(compareArgs);
+        ASSERT_EQ(c.status, 0) << c.err;
+        const auto ours = nlohmann::json::parse(report).at("comparison");
+        const auto theirs = nlohmann::json::parse(c.out);
+        EXPECT_EQ(ours.at("floor"), floor);
+        EXPECT_EQ(ours.at("differences"), theirs.at("differences"));
+        for (std::size_t side = 0; side < 2; ++side) {
+            auto a = ours.at("sides").at(side), b = theirs.at("sides").at(side);
+            a.erase("name");
+            b.erase("name");
+            EXPECT_EQ(a, b) << side;
+        }
+        EXPECT_EQ(Find<QLabel>(study, "Command")->text().contains("--no-floor"), !floor);
+    }
     // The folder has spaces in its name: the command quotes it.
     EXPECT_NE(
         Find<QLabel>(study, "Command")
