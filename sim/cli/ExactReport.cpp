@@ -22,7 +22,7 @@ constexpr std::array<double, 9> kPercentiles = {1, 5, 10, 25, 50, 75, 90, 95, 99
 constexpr std::uint64_t kBustRows = 10;
 
 std::string Dollars(double amount) {
-    return Format("$%.2f", amount);
+    return amount < 0 ? Format("-$%.2f", -amount) : Format("$%.2f", amount);
 }
 
 std::string Percent(double share) {
