@@ -2,12 +2,13 @@
 // The bankroll limits that stop or reset a test.
 
 #include "betting/Settle.h"
+#include "betting/StopLimits.h"
 
 namespace qv {
 
 void Betting::StopAtLimits(DealOutcome& outcome) {
-    const bool upper = rules_->upper == LimitUse::Stop && s_.BankRoll >= s_.UpperLimit;
-    const bool lower = rules_->lower == LimitUse::Stop && s_.BankRoll <= s_.LowerLimit;
+    const bool upper = ReachesUpperStop(*rules_, s_.BankRoll, s_.UpperLimit);
+    const bool lower = ReachesLowerStop(*rules_, s_.BankRoll, s_.LowerLimit);
     // Both limits can be reached at once; the upper one is named.
     if (upper) news_->Add(BetNewsKind::StopAtUpperLimit);
     if (lower) news_->Add(BetNewsKind::StopAtLowerLimit);

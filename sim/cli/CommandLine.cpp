@@ -43,6 +43,7 @@ constexpr const char* kFooter =
     "  quorvane-sim merge a.json b.json\n"
     "  quorvane-sim compare martingale --flat --sessions 1000 --deals 10000 --seed 7\n"
     "  quorvane-sim show my.sav\n"
+    "  quorvane-sim exact martingale --deals 1000\n"
     "Run \"quorvane-sim COMMAND --help\" for the options of a command.";
 
 constexpr std::uint64_t kNoMost = std::numeric_limits<std::uint64_t>::max();
@@ -136,7 +137,7 @@ void AddFloorFlag(CLI::App& command, bool& floor) {
         "table window does");
 }
 
-void AddSettingsChanges(CLI::App& run, RunOptions& o) {
+template <class Options> void AddSettingsChanges(CLI::App& run, Options& o) {
     const std::string group = "Changes to the file's settings";
     run.add_option("--rules", o.rules,
                    "Rule set as the chart files name it: decks 2/4/6/8, s|h soft 17, d|n double "
@@ -245,6 +246,20 @@ void AddCompareOptions(CLI::App& compare, CompareOptions& o) {
     AddJsonOption(compare, o.jsonFile, "the comparison");
 }
 
+void AddExactOptions(CLI::App& exact, ExactOptions& o) {
+    exact.add_option("OPTIONS_FILE", o.optionsFile,
+                     "The options file of the test, or a betting system's name (default: as run)");
+    exact.add_option("--deals", o.deals, "Deals per session, unless the session ends sooner")
+        ->check(WholeNumber(1))
+        ->option_text("N")
+        ->capture_default_str();
+    AddFloorFlag(exact, o.floor);
+    AddDataOption(exact, o.dataDir);
+    AddProgressFlag(exact, o.progress);
+    AddJsonOption(exact, o.jsonFile, "the answer");
+    AddSettingsChanges(exact, o);
+}
+
 // CLI11 would only say that a command is required.
 bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
     if (word.empty() || word[0] == '-') return true;
@@ -306,6 +321,7 @@ struct Parsed {
     MergeOptions merge;
     CompareOptions compare;
     SystemsOptions systems;
+    ExactOptions exact;
 };
 
 struct CommandApps {
@@ -314,6 +330,7 @@ struct CommandApps {
     CLI::App* merge;
     CLI::App* compare;
     CLI::App* systems;
+    CLI::App* exact;
 };
 
 CommandApps AddCommands(CLI::App& app, Parsed& p) {
@@ -346,6 +363,11 @@ CommandApps AddCommands(CLI::App& app, Parsed& p) {
     c.systems = app.add_subcommand(
         "systems", "List the betting systems that run, show and compare take by name");
     AddDataOption(*c.systems, p.systems.dataDir);
+
+    c.exact = app.add_subcommand(
+        "exact", "Compute, for a continuous shuffle, how sessions of a test end: the bust "
+                 "rate, the upper limit reached, the final bankroll, deal by deal");
+    AddExactOptions(*c.exact, p.exact);
     return c;
 }
 
@@ -362,6 +384,10 @@ int RunParsed(const CommandApps& c, Parsed& p, std::ostream& out, std::ostream& 
         return CompareCommand(p.compare, out, err);
     }
     if (c.systems->parsed()) return SystemsCommand(p.systems, out, err);
+    if (c.exact->parsed()) {
+        p.exact.json = c.exact->count("--json") > 0 && p.exact.jsonFile.empty();
+        return ExactCommand(p.exact, out, err);
+    }
     if (!TakeJsonFlag(*c.merge, p.merge.output, err)) return kExitUsage;
     return MergeCommand(p.merge, out, err);
 }
@@ -381,7 +407,7 @@ int Dispatch(int argc, const char* const* argv, std::ostream& out, std::ostream&
 
     if (argc > 1 && !IsCommandOrOption(app, argv[1])) {
         err << "quorvane-sim: unknown command \"" << argv[1]
-            << "\"; the commands are run, show, merge, compare and systems\n";
+            << "\"; the commands are run, show, merge, compare, systems and exact\n";
         return kExitUsage;
     }
     try {

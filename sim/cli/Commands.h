@@ -66,6 +66,22 @@ struct SystemsOptions {
     std::string dataDir;
 };
 
+// The exact answer of a session with a continuous shuffle (quorvane-sim exact).
+struct ExactOptions {
+    std::string optionsFile; // a path or a betting system's name; empty: the default file
+    std::string dataDir;
+    std::uint64_t deals = 1000;
+    bool floor = true; // a session ends when the bankroll cannot cover the next bet
+    bool progress = true;
+    bool json = false;    // the JSON on standard output in place of the text
+    std::string jsonFile; // the JSON to this file, the text on standard output
+    // Changes to the file's settings, as run takes them.
+    std::string rules;
+    int penetration = -1;
+    int players = 0;
+    bool flat = false;
+};
+
 struct MergeOptions {
     std::vector<std::string> reports;
     OutputOptions output;
@@ -76,6 +92,7 @@ int ShowCommand(const ShowOptions& options, std::ostream& out, std::ostream& err
 int CompareCommand(const CompareOptions& options, std::ostream& out, std::ostream& err);
 int MergeCommand(const MergeOptions& options, std::ostream& out, std::ostream& err);
 int SystemsCommand(const SystemsOptions& options, std::ostream& out, std::ostream& err);
+int ExactCommand(const ExactOptions& options, std::ostream& out, std::ostream& err);
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;

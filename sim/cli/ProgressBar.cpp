@@ -24,10 +24,10 @@ bool ProgressBar::StderrIsTerminal() {
 }
 
 ProgressBar::ProgressBar(const ProgressCounters& counters, std::uint64_t sessions,
-                         std::uint64_t dealsPerSession)
+                         std::uint64_t dealsPerSession, bool computed)
     : counters_(counters), sessions_(sessions), dealsPerSession_(dealsPerSession),
-      start_(std::chrono::steady_clock::now()), dumb_(IsDumbTerminal(std::getenv("TERM"))),
-      thread_([this] { Loop(); }) {}
+      computed_(computed), start_(std::chrono::steady_clock::now()),
+      dumb_(IsDumbTerminal(std::getenv("TERM"))), thread_([this] { Loop(); }) {}
 
 ProgressBar::~ProgressBar() {
     {
@@ -71,7 +71,19 @@ void ProgressBar::Draw(bool last) {
     bar[kWidth] = 0;
     char time[32];
     char text[160];
-    if (last) {
+    if (computed_) {
+        FormatDuration(time, sizeof time,
+                       last        ? elapsed
+                       : share > 0 ? elapsed * (1 - share) / share
+                                   : 0);
+        if (last)
+            std::snprintf(text, sizeof text, "%llu deals computed in %s",
+                          static_cast<unsigned long long>(deals), time);
+        else
+            std::snprintf(text, sizeof text, "[%s] %3.0f%%  deal %llu of %llu  %s left", bar,
+                          share * 100, static_cast<unsigned long long>(deals),
+                          static_cast<unsigned long long>(dealsPerSession_), time);
+    } else if (last) {
         FormatDuration(time, sizeof time, elapsed);
         std::snprintf(text, sizeof text, "%llu deals in %s (%.2f M deals/s)",
                       static_cast<unsigned long long>(deals), time, rate / 1e6);

@@ -19,8 +19,10 @@ namespace qv::sim {
 // (TERM=dumb, or no TERM) it writes no escape sequence.
 class ProgressBar {
 public:
+    // `computed`: the deals are computed one after another for all sessions at once (quorvane-sim
+    // exact), and the bar says which deal it has reached rather than deals a second.
     ProgressBar(const ProgressCounters& counters, std::uint64_t sessions,
-                std::uint64_t dealsPerSession);
+                std::uint64_t dealsPerSession, bool computed = false);
     ~ProgressBar();
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;
@@ -35,6 +37,7 @@ private:
     const ProgressCounters& counters_;
     std::uint64_t sessions_;
     std::uint64_t dealsPerSession_;
+    bool computed_;
     std::chrono::steady_clock::time_point start_;
     bool dumb_;
     std::size_t drawn_ = 0; // the length of the line on the screen

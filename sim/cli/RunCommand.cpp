@@ -10,6 +10,7 @@
 #include "ProgressBar.h"
 #include "ReportFiles.h"
 #include "ReportOutput.h"
+#include "SettingsChanges.h"
 #include "SystemFiles.h"
 #include "engine/Rng.h"
 #include "options/AtomicFile.h"
@@ -18,26 +19,16 @@
 #include "sim/ReportJson.h"
 #include "sim/RunSetup.h"
 #include "sim/SessionsCsv.h"
-#include "sim/SettingsOverrides.h"
 
 namespace qv::sim {
 
 namespace {
 
-// The command line's changes to the file's settings.
-void ApplyOverrides(const RunOptions& options, SettingsImage& s) {
-    if (!options.rules.empty()) SetRules(s, options.rules);
-    if (options.penetration >= 0)
-        s[game::Penetration] = static_cast<std::uint8_t>(options.penetration);
-    if (options.players > 0) s[game::NumPlayers] = static_cast<std::uint8_t>(options.players);
-    if (options.flat) SetFlatBetting(s);
-}
-
 // The settings a run deals with, or an error said on `err`.
 bool PrepareSettings(const RunOptions& options, const std::string& path, SettingsImage& settings,
                      std::ostream& err) {
     if (!LoadSettings(path, settings, err)) return false;
-    ApplyOverrides(options, settings);
+    ApplySettingsChanges(options, settings);
     return CheckDealable(settings, path, err);
 }
 

@@ -100,7 +100,7 @@ TEST_F(CommandLine, BadInputIsRefusedWithAClearMessage) {
         {{"merge", Path("nocharts")}, 1, "\"" + Path("nocharts") + "\" is a folder, not a report"},
         {{"deal", "--seed", "1"},
          2,
-         "unknown command \"deal\"; the commands are run, show, merge, compare and systems"},
+         "unknown command \"deal\"; the commands are run, show, merge, compare, systems and exact"},
         {{}, 2, "A subcommand is required"},
     };
     for (const Case& c : cases)
