@@ -2,6 +2,7 @@
 // Saving the options window's settings to an options file and loading them back.
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -46,6 +47,10 @@ int LimitGroupItem(int value) {
 
 QString OptionsWindow::DefaultFile() const {
     return QString::fromLatin1(kDefaultOptionsFile);
+}
+
+void OptionsWindow::RememberFile(const QString& fileName) {
+    if (fileName != DefaultFile()) lastFile_ = QFileInfo(fileName).absoluteFilePath();
 }
 
 void OptionsWindow::WriteGroupData(SettingsImage& s, const SettingsField& index,
@@ -100,6 +105,7 @@ bool OptionsWindow::SaveData(const QString& fileName) {
                   "\nThe settings were not saved; the previous file is unchanged.");
         return false;
     }
+    RememberFile(fileName);
     return true;
 }
 
@@ -174,6 +180,7 @@ void OptionsWindow::LoadOptionsData(const QString& fileName, bool report) {
         return;
     }
     LoadOptionsBytes(file.bytes);
+    RememberFile(fileName);
     if (report && file.bytes.size() < static_cast<std::size_t>(kSettingsSize))
         ShowError(QStringLiteral("The options file \"%1\" holds only %2 of %3 bytes: the settings "
                                  "after its end were left as they were.")
