@@ -62,7 +62,7 @@ deal_session() {
   nice "$sim" run resources/data/chartdata/o2l15xp6w472.sav --data resources/data \
     --rules "$r" --flat --penetration 0 --players "$players" --seed "$seed" \
     --deals $((deals / sessions)) --sessions 1 --first-session "$session" "${threads[@]}" \
-    --json --no-progress > "$work/$r.$session.json"
+    --json --no-progress --no-floor > "$work/$r.$session.json"
   seconds[$r]=$(awk -v a="${seconds[$r]}" -v b="$start" -v c="$(now)" 'BEGIN { print a + c - b }')
 }
 

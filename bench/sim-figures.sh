@@ -8,7 +8,8 @@
 #
 # It prints deals per second on one and two threads and their ratio, the same test with a
 # continuous shuffle beside the shoe, the peak resident memory of a short and of a long
-# session, and the instructions a deal.
+# session, and the instructions a deal. Sessions bet on below zero (--no-floor), so every one
+# plays all its deals.
 #
 # Settings by environment: BUILD_DIR (default build), DEALS per session (default 2000000),
 # SESSIONS (default 8), RUNS of each rate (default 5), MEMORY_DEALS of the long session
@@ -40,7 +41,7 @@ rate() {
   TIMEFORMAT='%R %U %S'
   for _ in $(seq "$runs"); do
     times=$( { time "$sim" run "$options" --deals "$deals" --sessions "$sessions" --seed 1 \
-                 --threads "$threads" --signature --no-progress "$@" >/dev/null; } 2>&1 )
+                 --threads "$threads" --signature --no-progress --no-floor "$@" >/dev/null; } 2>&1 )
     all="$all $times"
   done
   read -r best line < <(awk -v n=$((deals * sessions)) -v label="$label" -v all="$all" 'BEGIN {
@@ -57,7 +58,7 @@ rate() {
 # peak DEALS: the highest resident memory (kB) of one session of DEALS deals on one thread.
 peak() {
   local pid hwm=0 now
-  "$sim" run "$options" --deals "$1" --seed 1 --threads 1 --signature --no-progress >/dev/null &
+  "$sim" run "$options" --deals "$1" --seed 1 --threads 1 --signature --no-progress --no-floor >/dev/null &
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     now=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
@@ -92,7 +93,7 @@ if [ "$callgrind_deals" -gt 0 ]; then
   # Instructions of a run of N+1 deals less those of a run of 1 deal: the start-up cancels.
   count() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$sim" run "$options" \
-      --deals "$1" --seed 1 --threads 1 --signature --no-progress 2>&1 >/dev/null |
+      --deals "$1" --seed 1 --threads 1 --signature --no-progress --no-floor 2>&1 >/dev/null |
       awk '/Collected/ { print $NF }'
   }
   base=$(count 1)

@@ -26,7 +26,7 @@ sample() {
 
 echo "== batch simulator, $deals deals"
 QUORVANE_DATA_DIR="$data" ./build/quorvane-sim run --deals "$deals" --sessions 1 --threads 1 \
-  --seed 1 >/dev/null &
+  --seed 1 --no-floor >/dev/null &
 sample $! "quorvane-sim"
 wait
 

@@ -37,7 +37,7 @@ for r in $rules; do
   expected=$(awk -v r="$r" '$1 == r { print $2 }' <<<"$returns")
   line=$("$sim" run resources/data/chartdata/o2l15xp6w472.sav --data resources/data \
            --rules "$r" --flat --penetration 0 --players 1 --seed "$seed" \
-           --deals $((deals / sessions)) --sessions "$sessions" --json --no-progress |
+           --deals $((deals / sessions)) --sessions "$sessions" --json --no-progress --no-floor |
          grep '"flat_result_per_deal": {')
   verdict=$(awk -v line="$line" -v e="$expected" -v r="$r" 'BEGIN {
     match(line, /"value": [-0-9.e+]+/); v = substr(line, RSTART + 9, RLENGTH - 9) * 100
