@@ -63,9 +63,9 @@ public:
     // Settles player 1's rows of the deal in money and chooses the next bet; fills the
     // outcome's bet, money, count, stop and reset fields. results holds the rows' results in
     // bets, the first `rows` of them in play (more than one after a split). Defined in
-    // betting/Settle.h, inline: it runs on every deal.
-    inline void Settle(const std::array<float, 4>& results, int rows, BetNews& news,
-                       DealOutcome& outcome);
+    // betting/Settle.h, inline, and inlined wherever it is called: it runs on every deal.
+    [[gnu::always_inline]] inline void Settle(const std::array<float, 4>& results, int rows,
+                                              BetNews& news, DealOutcome& outcome);
     // What the deal counts as: +1 a win, -1 a loss, 2 or -2 for a special combination
     // counted twice, 0 neither.
     [[gnu::always_inline]] inline signed char TrackWinnings(const std::array<float, 4>& results,

@@ -119,16 +119,16 @@ SessionRecord RunSession(const SessionPlan& plan, std::uint64_t session, Session
     // cover the next bet ends there, unless its deal limit or a stop limit ended it anyway.
     bool atFloor = plan.floor && !CanCoverNextBet(table.Bets());
     const std::uint64_t limit = atFloor ? 0 : plan.deals;
-    r.deals = table.RunAutomatic(limit, [&](const DealOutcome& outcome) {
+    const bool floor = plan.floor;
+    r.deals = table.RunAutomatic(limit, [&, floor](const DealOutcome& outcome) {
         sums.Add(outcome, table.Bets().BankRoll);
-        ++deal;
-        if (plan.floor && !CanCoverNextBet(table.Bets())) [[unlikely]]
+        if (++deal == events.Due()) [[unlikely]]
+            if (!events.At(deal, table.Bets().BankRoll)) table.StopAutomatic();
+        if (floor && !CanCoverNextBet(table.Bets())) [[unlikely]]
             if (deal < limit && outcome.events.stop == StopLimit::None) {
                 atFloor = true;
                 table.StopAutomatic();
             }
-        if (deal == events.Due()) [[unlikely]]
-            if (!events.At(deal, table.Bets().BankRoll)) table.StopAutomatic();
     });
 
     sums.Fill(r);
