@@ -9,6 +9,7 @@
 #include "Report.h"
 #include "TextWrap.h"
 #include "Verdict.h"
+#include "engine/TextFormat.h"
 #include "sim/Version.h"
 
 namespace qv::sim {
@@ -16,12 +17,6 @@ namespace qv::sim {
 namespace {
 
 constexpr int kColumn = 24;
-
-template <class... Args> std::string Format(const char* format, Args... args) {
-    char buffer[256];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-    return std::string(buffer, n > 0 ? std::min<std::size_t>(n, sizeof buffer - 1) : 0);
-}
 
 // A cell of a column; "±" takes two bytes and one column.
 std::string Cell(const std::string& text) {
@@ -58,7 +53,7 @@ void WritePercentiles(std::ostream& out, const Comparison& c, const Figure& f) {
         spreads.push_back(DescribeFigure(f, side.sessions));
     for (const PercentileColumn& p : kPercentiles) {
         const std::string label = std::string(f.label) + ", " + std::string(p.words);
-        out << Format("  %-30s", label.c_str());
+        out << Formatted("  %-30s", label.c_str());
         for (const Distribution& d : spreads)
             out << Cell(FigureText(f.unit, d.*p.value));
         out << "\n";
@@ -66,7 +61,7 @@ void WritePercentiles(std::ostream& out, const Comparison& c, const Figure& f) {
 }
 
 void WriteFigures(std::ostream& out, const Comparison& c) {
-    out << "\nFigures over sessions, with their standard errors\n" << Format("  %-30s", "");
+    out << "\nFigures over sessions, with their standard errors\n" << Formatted("  %-30s", "");
     for (std::size_t i = 0; i < c.sides.size(); ++i)
         out << Cell(SideLetter(i));
     out << "\n";
@@ -74,7 +69,7 @@ void WriteFigures(std::ostream& out, const Comparison& c) {
     const Estimate* at = edge ? &*edge : nullptr;
     for (const Figure* f : ComparedFigures()) {
         if (!Shown(*f, at)) continue;
-        out << Format("  %-30s", std::string(f->comparedLabel).c_str());
+        out << Formatted("  %-30s", std::string(f->comparedLabel).c_str());
         for (const ComparedSide& side : c.sides) {
             const Estimate e = EstimateOf(*f, side.sessions, at);
             out << Cell(FigureText(f->unit, e.value) + " \u00b1 " + FigureText(f->unit, e.se));
@@ -98,12 +93,12 @@ void WriteDifferences(std::ostream& out, const Comparison& c) {
         if (i == c.base) continue;
         out << "\n"
             << SideLetter(i) << " less " << SideLetter(c.base) << ", session by session\n"
-            << Format("  %-30s", "") << Cell("difference") << Cell("paired SE")
+            << Formatted("  %-30s", "") << Cell("difference") << Cell("paired SE")
             << Cell("unpaired SE") << "\n";
         for (const Figure* f : ComparedFigures()) {
             if (!Shown(*f, at)) continue;
             const Difference d = DifferenceOf(*f, c.sides[i].sessions, base.sessions, at);
-            out << Format("  %-30s", std::string(f->comparedLabel).c_str())
+            out << Formatted("  %-30s", std::string(f->comparedLabel).c_str())
                 << Cell(FigureText(f->unit, d.value, true)) << Cell(FigureText(f->unit, d.pairedSe))
                 << Cell(FigureText(f->unit, d.unpairedSe)) << "\n";
         }

@@ -5,20 +5,15 @@
 #include <cstdio>
 
 #include "Figures.h"
+#include "engine/TextFormat.h"
 
 namespace qv::sim {
 
 namespace {
 
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 // "-0.36%", with the true minus sign of running text.
 std::string Percent(double share, int decimals = 2) {
-    const std::string text = Format(decimals == 1 ? "%.1f%%" : "%.2f%%", 100 * std::fabs(share));
+    const std::string text = Formatted(decimals == 1 ? "%.1f%%" : "%.2f%%", 100 * std::fabs(share));
     return (share < 0 && text.find_first_not_of("0.%") != std::string::npos ? "\u2212" : "") + text;
 }
 

@@ -5,28 +5,23 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/TextFormat.h"
 #include "sim/JsonWriter.h"
 
 namespace qv::sim {
 
 namespace {
 
-template <class... Args> std::string Format(const char* format, Args... args) {
-    char buffer[256];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-    return std::string(buffer, n > 0 ? std::min<std::size_t>(n, sizeof buffer - 1) : 0);
-}
-
 constexpr std::array<double, 9> kPercentiles = {1, 5, 10, 25, 50, 75, 90, 95, 99};
 // The rows of the bust rate against deals in the text.
 constexpr std::uint64_t kBustRows = 10;
 
 std::string Dollars(double amount) {
-    return amount < 0 ? Format("-$%.2f", -amount) : Format("$%.2f", amount);
+    return amount < 0 ? Formatted("-$%.2f", -amount) : Formatted("$%.2f", amount);
 }
 
 std::string Percent(double share) {
-    return Format("%.4f %%", 100 * share);
+    return Formatted("%.4f %%", 100 * share);
 }
 
 void WriteHeader(std::ostream& out, const ExactReport& r) {
@@ -44,38 +39,38 @@ void WriteHeader(std::ostream& out, const ExactReport& r) {
         << (r.lowerStop >= 0 ? Dollars(r.lowerStop) : "none") << ".\n"
         << (r.floor ? "A session ends when the bankroll cannot cover the next bet.\n"
                     : "No floor: a session bets on below zero.\n")
-        << Format("One deal at a flat bet: %+.5f bets on average, standard deviation %.4f.\n",
-                  r.dealMean, r.dealDeviation);
+        << Formatted("One deal at a flat bet: %+.5f bets on average, standard deviation %.4f.\n",
+                     r.dealMean, r.dealDeviation);
 }
 
 void WriteEnds(std::ostream& out, const ExactReport& r) {
     const exact::SessionEnds& e = r.sessions.ends;
     out << "\nSessions that end\n"
-        << Format("  %-34s %12s\n", "at the floor", Percent(e.floor).c_str())
-        << Format("  %-34s %12s\n", "at the lower stop limit", Percent(e.lowerStop).c_str())
-        << Format("  %-34s %12s\n", "at the upper stop limit", Percent(e.upperStop).c_str())
-        << Format("  %-34s %12s\n", "at the deal limit", Percent(e.dealLimit).c_str())
-        << Format("  %-34s %12s\n", "Bust rate (floor or lower stop)", Percent(e.Bust()).c_str())
-        << Format("  %-34s %12s\n", "Upper limit reached", Percent(e.upperStop).c_str());
+        << Formatted("  %-34s %12s\n", "at the floor", Percent(e.floor).c_str())
+        << Formatted("  %-34s %12s\n", "at the lower stop limit", Percent(e.lowerStop).c_str())
+        << Formatted("  %-34s %12s\n", "at the upper stop limit", Percent(e.upperStop).c_str())
+        << Formatted("  %-34s %12s\n", "at the deal limit", Percent(e.dealLimit).c_str())
+        << Formatted("  %-34s %12s\n", "Bust rate (floor or lower stop)", Percent(e.Bust()).c_str())
+        << Formatted("  %-34s %12s\n", "Upper limit reached", Percent(e.upperStop).c_str());
 }
 
 void WriteMoney(std::ostream& out, const ExactReport& r) {
     const exact::SessionDistribution& s = r.sessions;
     out << "\nFinal bankroll: mean " << Dollars(s.meanFinalBankroll) << "\n  percentiles";
     for (double p : kPercentiles)
-        out << Format(" %g%% %s", p, Dollars(s.FinalPercentile(p / 100)).c_str());
+        out << Formatted(" %g%% %s", p, Dollars(s.FinalPercentile(p / 100)).c_str());
     out << "\nMean total bet " << Dollars(s.meanTotalBet) << "; result per money bet "
-        << Format("%+.4f %%", 100 * s.ResultPerMoneyBet()) << "\n";
+        << Formatted("%+.4f %%", 100 * s.ResultPerMoneyBet()) << "\n";
 }
 
 void WriteBustByDeals(std::ostream& out, const ExactReport& r) {
-    out << "\nBust rate against deals\n" << Format("  %10s %12s\n", "deals", "bust rate");
+    out << "\nBust rate against deals\n" << Formatted("  %10s %12s\n", "deals", "bust rate");
     const auto& bust = r.sessions.bustByDeals;
     const std::uint64_t rows = std::min<std::uint64_t>(kBustRows, r.deals);
     for (std::uint64_t i = 1; i <= rows; ++i) {
         const std::uint64_t deal = r.deals * i / rows;
-        out << Format("  %10llu %12s\n", static_cast<unsigned long long>(deal),
-                      Percent(bust[deal]).c_str());
+        out << Formatted("  %10llu %12s\n", static_cast<unsigned long long>(deal),
+                         Percent(bust[deal]).c_str());
     }
 }
 
@@ -88,9 +83,9 @@ void WriteExactText(std::ostream& out, const ExactReport& r) {
     WriteBustByDeals(out, r);
     out << "\n"
         << r.sessions.mostStates << " betting states carried at most; the chances of every deal "
-        << Format("add up to 1 within %.1e; left out, in states of a chance below %.0e: "
-                  "%.1e in all.\n",
-                  r.sessions.largestStray, r.negligible, r.sessions.leftOut);
+        << Formatted("add up to 1 within %.1e; left out, in states of a chance below %.0e: "
+                     "%.1e in all.\n",
+                     r.sessions.largestStray, r.negligible, r.sessions.leftOut);
 }
 
 void WriteExactJson(std::ostream& out, const ExactReport& r) {
@@ -120,7 +115,7 @@ void WriteExactJson(std::ostream& out, const ExactReport& r) {
     j.Key("finalBankrollPercentiles");
     j.BeginObject(true);
     for (double p : kPercentiles)
-        number(Format("%g", p), s.FinalPercentile(p / 100));
+        number(Formatted("%g", p), s.FinalPercentile(p / 100));
     j.EndObject();
     number("meanTotalBet", s.meanTotalBet);
     number("resultPerMoneyBet", s.ResultPerMoneyBet());

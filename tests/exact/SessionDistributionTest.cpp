@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ContinuousTable.h"
+#include "StudySettings.h"
 #include "betting/AlikeState.h"
 #include "betting/Records.h"
 #include "betting/Settle.h"
@@ -20,24 +21,7 @@
 namespace qv::exact::test {
 namespace {
 
-// A shipped system as the Study deals it: $1000, a $10 unit, stop at $2000, continuous
-// shuffle; optionally a lower stop.
-SettingsImage StudySettings(std::string_view file, const char* lowerStop = nullptr) {
-    for (const BettingSystem& system : ShippedSystems()) {
-        if (system.file != file) continue;
-        SettingsImage s = SystemSettings(system);
-        s[game::Penetration] = 0;
-        s[game::ULGroup] = 1;
-        s.SetText(game::ULDollars, "2000");
-        if (lowerStop) {
-            s[game::LLGroup] = 1;
-            s.SetText(game::LLDollars, lowerStop);
-        }
-        return s;
-    }
-    ADD_FAILURE() << file;
-    return {};
-}
+using qv::test::StudySettings;
 
 struct Computed {
     TestSetup setup;

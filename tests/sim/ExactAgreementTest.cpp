@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../exact/StudySettings.h"
 #include "betting/Systems.h"
 #include "engine/StrategyChart.h"
 #include "exact/DealDistribution.h"
@@ -17,25 +18,6 @@
 
 namespace qv::sim {
 namespace {
-
-// A shipped system from $1000 with a $10 unit, a stop at $2000 and maybe a lower one,
-// continuous shuffle.
-SettingsImage WithStops(std::string_view file, const char* lowerStop) {
-    for (const BettingSystem& system : ShippedSystems())
-        if (system.file == file) {
-            SettingsImage s = SystemSettings(system);
-            s[game::Penetration] = 0;
-            s[game::ULGroup] = 1;
-            s.SetText(game::ULDollars, "2000");
-            if (lowerStop) {
-                s[game::LLGroup] = 1;
-                s.SetText(game::LLDollars, lowerStop);
-            }
-            return s;
-        }
-    ADD_FAILURE() << file;
-    return {};
-}
 
 // Within three standard errors of a share of n sessions.
 void ExpectWithinThreeSe(double exact, std::uint64_t count, std::uint64_t n, const char* what) {
@@ -57,7 +39,7 @@ TEST(ExactAgreement, StopLimitsAsDealt) {
          {Case{"martingale.sav", 100000, nullptr}, Case{"1-3-2-6.sav", 20000, "200"}}) {
         SCOPED_TRACE(c.file);
         const bool floor = c.lowerStop == nullptr;
-        const SettingsImage settings = WithStops(c.file, c.lowerStop);
+        const SettingsImage settings = qv::test::StudySettings(c.file, c.lowerStop);
         const TestSetup setup = TestSetup::Of(settings);
         StrategyChart chart;
         ASSERT_TRUE(ReadChartFile(setup.ChartPath(data), chart).Ok());
